@@ -1,0 +1,2 @@
+#include "about/frmAbout.h"
+void frmAbout::ShowAboutForm(const QString&, const std::optional<QPixmap>&) {}

@@ -1,0 +1,415 @@
+#include "board/frmVelmora.h"
+
+#include "about/frmAbout.h"
+#include "board/BoardImage.h"
+#include "board/BorderCircle.h"
+#include "board/Instructions.h"
+#include "board/MarbleDrag.h"
+#include "board/MoveRule.h"
+#include "platform/ModifierMask.h"
+#include "platform/ToolWindowFrame.h"
+#include "platform/Twips.h"
+#include "platform/WindowRegion.h"
+#include "sound/modSound.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+using board::kNoPoint;
+
+namespace {
+
+constexpr QColor kBackground{255, 255, 192};
+
+// The window is sized twice: the region is cut from the first size, and the
+// slightly larger second size leaves the disc 3 pixels short of the
+// window's right and bottom edges.
+constexpr int kRegionSizeTwips = 7000;
+constexpr int kWindowSizeTwips = 7050;
+constexpr QPoint kRegionTopLeft{20, 19};
+constexpr QRect kBorderCircle{17, -19, 445, 445};
+constexpr int kCounterSizeTwips = 255;
+
+constexpr int kSpacerBlanksLeft = 70;
+constexpr int kSpacerBlanksRight = 51;
+
+QString dropCuePath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Drop.wav");
+}
+
+}
+
+frmVelmora::frmVelmora()
+{
+    platform::makeToolWindow(this);
+    setWindowIcon(QIcon(QStringLiteral(":/marble.png")));
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("frmVelmoraClient"));
+    client_->setAutoFillBackground(true);
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    client_->setPalette(palette);
+    client_->setAcceptDrops(true);
+    client_->installEventFilter(this);
+
+    shpBorder = new BorderCircle(client_);
+
+    lblMarblesLeft = new QLabel(QStringLiteral("32"), client_);
+    lblMarblesLeft->setObjectName(QStringLiteral("lblMarblesLeft"));
+    lblMarblesLeft->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblMarblesLeft->setEnabled(false);
+    lblMarblesLeft->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblMarblesLeft->resize(platform::twipsToPixels(kCounterSizeTwips, platform::twipsPerPixelX()),
+                           platform::twipsToPixels(kCounterSizeTwips, platform::twipsPerPixelY()));
+
+    imgHole[0] = new BoardImage(QStringLiteral("imgHole"), 0, client_);
+    imgHole[0]->setPixmap(QPixmap(QStringLiteral(":/hole.png")));
+    imgHole[0]->hide();
+    imgMarble[0] = new BoardImage(QStringLiteral("imgMarble"), 0, client_);
+
+    buildMenuBar();
+    Form_Load();
+}
+
+void frmVelmora::buildMenuBar()
+{
+    menuBar_ = new QMenuBar(this);
+
+    a = menuBar_->addMenu(QString(kSpacerBlanksLeft, QLatin1Char(' ')));
+    a->setObjectName(QStringLiteral("a"));
+    a->menuAction()->setEnabled(false);
+
+    mnuGame = menuBar_->addMenu(QStringLiteral("&Game"));
+    mnuGame->setObjectName(QStringLiteral("mnuGame"));
+    const auto addItem = [this](const char* name, const QString& caption, void (frmVelmora::*handler)()) {
+        QAction* item = mnuGame->addAction(caption);
+        item->setObjectName(QString::fromLatin1(name));
+        if (handler != nullptr)
+            connect(item, &QAction::triggered, this, handler);
+        return item;
+    };
+    mnuAbout = addItem("mnuAbout", QStringLiteral("&About"), &frmVelmora::mnuAbout_Click);
+    mnuInstructions = addItem("mnuInstructions", QStringLiteral("&Instructions"), &frmVelmora::mnuInstructions_Click);
+    mnuNewGame = addItem("mnuNewGame", QStringLiteral("&New-Game"), &frmVelmora::mnuNewGame_Click);
+    mnuRedo = addItem("mnuRedo", QStringLiteral("&Redo        (Shift+click)"), &frmVelmora::mnuRedo_Click);
+    mnuUndo = addItem("mnuUndo", QStringLiteral("&Undo        (Ctrl+click)"), &frmVelmora::mnuUndo_Click);
+    // A checkable item turns itself over when chosen: that is the whole of
+    // the Sound command.
+    mnuSound = addItem("mnuSound", QStringLiteral("&Sound"), nullptr);
+    mnuSound->setCheckable(true);
+    mnuSound->setChecked(true);
+    mnuExit = addItem("mnuExit", QStringLiteral("E&xit"), &frmVelmora::mnuExit_Click);
+
+    b = menuBar_->addMenu(QString(kSpacerBlanksRight, QLatin1Char(' ')));
+    b->setObjectName(QStringLiteral("b"));
+}
+
+void frmVelmora::Form_Load()
+{
+    platform::setOuterWidthTwips(this, kRegionSizeTwips);
+    platform::setOuterHeightTwips(this, kRegionSizeTwips);
+    const int widthPixels = platform::twipsToPixels(platform::outerWidthTwips(this), platform::twipsPerPixelX());
+    const int heightPixels = platform::twipsToPixels(platform::outerHeightTwips(this), platform::twipsPerPixelY());
+    platform::setWindowRegion(this, platform::createEllipticRegion(kRegionTopLeft.x(), kRegionTopLeft.y(), widthPixels, heightPixels));
+    platform::setOuterHeightTwips(this, kWindowSizeTwips);
+    platform::setOuterWidthTwips(this, kWindowSizeTwips);
+
+    shpBorder->setGeometry(kBorderCircle);
+
+    BoardImage* marbleTemplate = imgMarble[0];
+    marbleTemplate->hide();
+    const QPixmap marblePicture = windowIcon().pixmap(QSize(board::kImageSize, board::kImageSize));
+    marbleTemplate->setPixmap(marblePicture);
+    marbleTemplate->setDragImage(marblePicture);
+
+    createBoardImages();
+    NewGame();
+    platform::centreOnScreen(this);
+}
+
+void frmVelmora::createBoardImages()
+{
+    for (std::int16_t point = 1; point < board::kPointCount; ++point) {
+        if (!board::isBoardPoint(point))
+            continue;
+        // The hole goes first so that its marble lies above it, for drawing
+        // and for the pointer alike.
+        BoardImage* hole = imgHole[0]->createElement(point);
+        BoardImage* marble = imgMarble[0]->createElement(point);
+        hole->move(board::imageTopLeft(point));
+        marble->move(board::imageTopLeft(point));
+        hole->installEventFilter(this);
+        marble->installEventFilter(this);
+        hole->show();
+        imgHole[static_cast<std::size_t>(point)] = hole;
+        imgMarble[static_cast<std::size_t>(point)] = marble;
+    }
+    // The count sits inside an empty ring and lets the pointer through to it.
+    lblMarblesLeft->raise();
+}
+
+void frmVelmora::NewGame()
+{
+    for (std::int16_t point = 1; point < board::kPointCount; ++point) {
+        if (board::isBoardPoint(point))
+            setMarbleVisible(point, point != board::kCentre);
+    }
+    intMoves.clear();
+    intDragIndex = kNoPoint;
+    intMoveNo = 0;
+    intMarblesLeft = board::kMarbleCount;
+    mnuUndo->setEnabled(false);
+    mnuRedo->setEnabled(false);
+    showMarblesLeft();
+    placeCounterAt(board::kCentre);
+}
+
+void frmVelmora::UndoMove()
+{
+    if (!mnuUndo->isEnabled())
+        return;
+    playDropCue();
+    ++intMarblesLeft;
+    showMarblesLeft();
+    const board::MoveRecord move = intMoves.record(intMoveNo);
+    setMarbleVisible(move.source, true);
+    setMarbleVisible(move.jumped(), true);
+    placeCounterAt(move.target);
+    setMarbleVisible(move.target, false);
+    --intMoveNo;
+    if (intMoveNo == 0)
+        mnuUndo->setEnabled(false);
+    mnuRedo->setEnabled(true);
+}
+
+void frmVelmora::RedoMove()
+{
+    if (!mnuRedo->isEnabled())
+        return;
+    playDropCue();
+    --intMarblesLeft;
+    showMarblesLeft();
+    ++intMoveNo;
+    const board::MoveRecord move = intMoves.record(intMoveNo);
+    setMarbleVisible(move.source, false);
+    setMarbleVisible(move.jumped(), false);
+    setMarbleVisible(move.target, true);
+    placeCounterAt(move.jumped());
+    if (intMoves.record(static_cast<std::int16_t>(intMoveNo + 1)).isEmpty())
+        mnuRedo->setEnabled(false);
+    mnuUndo->setEnabled(true);
+}
+
+void frmVelmora::imgMarble_DragOver(BoardImage* source)
+{
+    source->hide();
+    intDragIndex = source->index();
+}
+
+void frmVelmora::imgMarble_DragDrop(BoardImage* source)
+{
+    intDragIndex = kNoPoint;
+    source->show();
+}
+
+void frmVelmora::Form_DragDrop(BoardImage* source)
+{
+    intDragIndex = kNoPoint;
+    source->show();
+}
+
+void frmVelmora::imgHole_DragDrop(std::int16_t index, BoardImage* source)
+{
+    const std::int16_t target = index;
+    const std::int16_t from = source->index();
+    intDragIndex = kNoPoint;
+
+    const std::optional<std::int16_t> jumped = board::jumpedPoint(from, target, occupancy());
+    if (!jumped) {
+        source->show();
+        return;
+    }
+    playDropCue();
+    placeCounterAt(*jumped);
+    mnuUndo->setEnabled(true);
+    mnuRedo->setEnabled(false);
+    ++intMoveNo;
+    intMoves.write(intMoveNo, {from, target});
+    intMoves.write(static_cast<std::int16_t>(intMoveNo + 1), {});
+    setMarbleVisible(from, false);
+    setMarbleVisible(*jumped, false);
+    setMarbleVisible(target, true);
+    --intMarblesLeft;
+    showMarblesLeft();
+}
+
+void frmVelmora::Form_MouseDown(Qt::MouseButton, std::int16_t shift, int, int)
+{
+    if (shift == platform::kShiftMask)
+        RedoMove();
+    if (shift == platform::kCtrlMask)
+        UndoMove();
+}
+
+void frmVelmora::imgHole_MouseDown(std::int16_t, Qt::MouseButton button, std::int16_t shift, int x, int y)
+{
+    Form_MouseDown(button, shift, x, y);
+}
+
+void frmVelmora::mnuAbout_Click()
+{
+    frmAbout::ShowAboutForm(QStringLiteral("Velmora"), windowIcon().pixmap(QSize(board::kImageSize, board::kImageSize)));
+}
+
+void frmVelmora::mnuInstructions_Click()
+{
+    QMessageBox box(QMessageBox::Information, board::kInstructionsTitle, board::kInstructionsText, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void frmVelmora::mnuNewGame_Click()
+{
+    NewGame();
+}
+
+void frmVelmora::mnuRedo_Click()
+{
+    RedoMove();
+}
+
+void frmVelmora::mnuUndo_Click()
+{
+    UndoMove();
+}
+
+void frmVelmora::mnuExit_Click()
+{
+    close();
+}
+
+board::Occupancy frmVelmora::occupancy() const
+{
+    board::Occupancy occupied;
+    for (std::int16_t point = 1; point < board::kPointCount; ++point) {
+        if (board::isBoardPoint(point) && !marbleImage(point)->isHidden())
+            occupied.set(static_cast<std::size_t>(point));
+    }
+    return occupied;
+}
+
+bool frmVelmora::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return routeDrop(watched, static_cast<QDropEvent*>(event));
+    case QEvent::MouseButtonPress: {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const std::int16_t shift = platform::modifierMask(press->modifiers());
+        const QPoint at = press->position().toPoint();
+        auto* image = qobject_cast<BoardImage*>(watched);
+        if (isMarbleImage(watched)) {
+            if (press->button() == Qt::LeftButton)
+                beginMarbleDrag(image);
+        } else if (isHoleImage(watched)) {
+            imgHole_MouseDown(image->index(), press->button(), shift, at.x(), at.y());
+        } else {
+            Form_MouseDown(press->button(), shift, at.x(), at.y());
+        }
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double-click is not a press of its own.
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+bool frmVelmora::routeDrop(QObject* watched, QDropEvent* event)
+{
+    BoardImage* source = board::draggedMarble(event, this);
+    if (source == nullptr) {
+        event->ignore();
+        return true;
+    }
+    event->acceptProposedAction();
+    if (event->type() == QEvent::DragEnter) {
+        if (isMarbleImage(watched))
+            imgMarble_DragOver(source);
+    } else if (event->type() == QEvent::Drop) {
+        if (isMarbleImage(watched))
+            imgMarble_DragDrop(source);
+        else if (isHoleImage(watched))
+            imgHole_DragDrop(qobject_cast<BoardImage*>(watched)->index(), source);
+        else
+            Form_DragDrop(source);
+    }
+    return true;
+}
+
+void frmVelmora::beginMarbleDrag(BoardImage* marble)
+{
+    // The drag starts over the marble's own image: it lifts out of its hole.
+    imgMarble_DragOver(marble);
+    board::execMarbleDrag(marble);
+    // A drag that ended where nothing took the drop, outside the disc or
+    // cancelled, puts its marble back at once, so that no later move or undo
+    // can act on a point whose marble is only hidden.
+    if (intDragIndex != kNoPoint) {
+        setMarbleVisible(intDragIndex, true);
+        intDragIndex = kNoPoint;
+    }
+}
+
+void frmVelmora::placeCounterAt(std::int16_t point)
+{
+    lblMarblesLeft->move(board::counterTopLeft(point));
+}
+
+void frmVelmora::showMarblesLeft()
+{
+    lblMarblesLeft->setText(QString::number(intMarblesLeft));
+}
+
+void frmVelmora::playDropCue() const
+{
+    if (mnuSound->isChecked())
+        modSound::PlayWave(dropCuePath());
+}
+
+void frmVelmora::setMarbleVisible(std::int16_t point, bool visible)
+{
+    marbleImage(point)->setVisible(visible);
+}
+
+bool frmVelmora::isMarbleImage(QObject* object) const
+{
+    auto* image = qobject_cast<BoardImage*>(object);
+    return image != nullptr && marbleImage(image->index()) == image;
+}
+
+bool frmVelmora::isHoleImage(QObject* object) const
+{
+    auto* image = qobject_cast<BoardImage*>(object);
+    return image != nullptr && holeImage(image->index()) == image;
+}
+
+void frmVelmora::resizeEvent(QResizeEvent* event)
+{
+    platform::layOutToolWindow(this, menuBar_, client_);
+    QWidget::resizeEvent(event);
+}
+
+void frmVelmora::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit unloaded();
+}

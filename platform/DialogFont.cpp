@@ -1,0 +1,20 @@
+#include "platform/DialogFont.h"
+
+#include <QApplication>
+
+namespace platform {
+
+QFont dialogFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+void useDialogFontAsDefault()
+{
+    QApplication::setFont(dialogFont());
+}
+
+}

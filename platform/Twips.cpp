@@ -1,0 +1,47 @@
+#include "platform/Twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+int twipsPerPixel(qreal logicalDotsPerInch)
+{
+    return static_cast<int>(std::lround(kTwipsPerInch / logicalDotsPerInch));
+}
+}
+
+int twipsPerPixelX()
+{
+    return twipsPerPixel(QGuiApplication::primaryScreen()->logicalDotsPerInchX());
+}
+
+int twipsPerPixelY()
+{
+    return twipsPerPixel(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+}
+
+void setOuterWidthTwips(QWidget* window, int twips)
+{
+    window->resize(twipsToPixels(twips, twipsPerPixelX()), window->height());
+}
+
+void setOuterHeightTwips(QWidget* window, int twips)
+{
+    window->resize(window->width(), twipsToPixels(twips, twipsPerPixelY()));
+}
+
+int outerWidthTwips(const QWidget* window)
+{
+    return window->width() * twipsPerPixelX();
+}
+
+int outerHeightTwips(const QWidget* window)
+{
+    return window->height() * twipsPerPixelY();
+}
+
+}

@@ -1,0 +1,12 @@
+#include "sound/modSound.h"
+
+#include "platform/SoundService.h"
+
+namespace modSound {
+
+void PlayWave(const QString& strPath)
+{
+    platform::playSoundAsync(strPath);
+}
+
+}
