@@ -48,10 +48,10 @@ DiscPart discPart(int x, int y, int scale)
 
 // One ribbon of the swirl: it leaves the centre thin and widens as it winds
 // out past the rim, where the disc's clip cuts it off.
-QPainterPath swirlRibbon(QPointF centre, qreal radius, qreal startAngle)
+QPainterPath swirlRibbon(QPointF centre, qreal radius, qreal startAngle, qreal widthAtRim)
 {
     constexpr int steps = 120;
-    constexpr qreal twist = 2.4;
+    constexpr qreal twist = 2.6;
     constexpr qreal reach = 1.15;
     QList<QPointF> leftEdge;
     QList<QPointF> rightEdge;
@@ -62,7 +62,7 @@ QPainterPath swirlRibbon(QPointF centre, qreal radius, qreal startAngle)
         const QPointF along(reach * radius * std::cos(angle) - distance * twist * std::sin(angle),
                             reach * radius * std::sin(angle) + distance * twist * std::cos(angle));
         const QPointF across = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y());
-        const qreal halfWidth = radius * (0.03 + 0.2 * t * t);
+        const qreal halfWidth = radius * widthAtRim * (0.1 + 0.9 * t * t) / 2;
         const QPointF onLine = centre + distance * QPointF(std::cos(angle), std::sin(angle));
         leftEdge.append(onLine + halfWidth * across);
         rightEdge.prepend(onLine - halfWidth * across);
@@ -73,43 +73,74 @@ QPainterPath swirlRibbon(QPointF centre, qreal radius, qreal startAngle)
     return ribbon;
 }
 
-// Clear glass with a blue swirl inside, lit from the upper left: a specular
-// highlight there and a faint glow where the glass gathers the light on the
-// far side.
+// Clear glass with a blue swirl inside, lit from the upper left: a crisp
+// highlight there, and on the far side a crescent of the light that the
+// glass gathers and throws back.
 void paintGlass(QPainter &painter, QPointF centre, qreal radius)
 {
     constexpr int ribbons = 3;
+    constexpr qreal ribbonPhase = 0.35;
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
     QPainterPath disc;
     disc.addEllipse(centre, radius, radius);
     painter.setClipPath(disc);
 
-    const QPointF light = centre + QPointF(-0.38, -0.42) * radius;
+    const QPointF light = centre + QPointF(-0.4, -0.45) * radius;
 
     QRadialGradient glass(centre, radius, light);
     glass.setColorAt(0.0, QColor(255, 255, 255));
-    glass.setColorAt(0.5, QColor(234, 238, 242));
-    glass.setColorAt(0.85, QColor(198, 206, 214));
-    glass.setColorAt(1.0, QColor(150, 160, 172));
+    glass.setColorAt(0.35, QColor(238, 242, 245));
+    glass.setColorAt(0.75, QColor(200, 210, 218));
+    glass.setColorAt(1.0, QColor(128, 142, 156));
     painter.fillPath(disc, glass);
 
-    QRadialGradient swirl(centre, radius, light);
-    swirl.setColorAt(0.0, brightBlue);
-    swirl.setColorAt(1.0, deepBlue);
-    for (int ribbon = 0; ribbon < ribbons; ++ribbon)
-        painter.fillPath(swirlRibbon(centre, radius, ribbon * 2 * std::numbers::pi / ribbons), swirl);
+    QRadialGradient deepSwirl(centre, radius, light);
+    deepSwirl.setColorAt(0.0, brightBlue);
+    deepSwirl.setColorAt(1.0, deepBlue);
+    QRadialGradient brightSwirl(centre, radius, light);
+    brightSwirl.setColorAt(0.0, QColor(60, 215, 255));
+    brightSwirl.setColorAt(1.0, QColor(0, 150, 205));
+    QRadialGradient paleSwirl(centre, radius, light);
+    paleSwirl.setColorAt(0.0, QColor(170, 235, 255));
+    paleSwirl.setColorAt(1.0, brightBlue);
+    for (int ribbon = 0; ribbon < ribbons; ++ribbon) {
+        const qreal angle = ribbonPhase + ribbon * 2 * std::numbers::pi / ribbons;
+        painter.fillPath(swirlRibbon(centre, radius, angle, 0.5), deepSwirl);
+        painter.fillPath(swirlRibbon(centre, radius, angle + 0.08, 0.2), brightSwirl);
+        painter.fillPath(swirlRibbon(centre, radius, angle + 0.55, 0.12), paleSwirl);
+    }
 
-    QRadialGradient highlight(light, 0.34 * radius);
+    // The rim seen through the glass is darker than the glass facing us.
+    QRadialGradient rim(centre, radius);
+    rim.setColorAt(0.7, QColor(40, 60, 80, 0));
+    rim.setColorAt(1.0, QColor(40, 60, 80, 90));
+    painter.fillPath(disc, rim);
+
+    QPainterPath crescent;
+    crescent.addEllipse(centre, 0.86 * radius, 0.86 * radius);
+    QPainterPath cutAway;
+    cutAway.addEllipse(centre + 0.3 * (light - centre), 0.9 * radius, 0.9 * radius);
+    QRadialGradient glow(centre + 0.75 * (centre - light), 0.7 * radius);
+    glow.setColorAt(0.0, QColor(235, 250, 255, 230));
+    glow.setColorAt(1.0, QColor(235, 250, 255, 0));
+    painter.fillPath(crescent.subtracted(cutAway), glow);
+
+    // A broad faint reflection along the lit side, under the crisp highlight.
+    QPainterPath sheen;
+    sheen.addEllipse(centre, 0.92 * radius, 0.92 * radius);
+    QPainterPath sheenCut;
+    sheenCut.addEllipse(centre + 0.2 * (centre - light), 0.85 * radius, 0.85 * radius);
+    QRadialGradient sheenLight(light, 0.9 * radius);
+    sheenLight.setColorAt(0.0, QColor(255, 255, 255, 170));
+    sheenLight.setColorAt(1.0, QColor(255, 255, 255, 0));
+    painter.fillPath(sheen.subtracted(sheenCut), sheenLight);
+
+    QRadialGradient highlight(light, 0.26 * radius);
     highlight.setColorAt(0.0, QColor(255, 255, 255, 255));
-    highlight.setColorAt(0.4, QColor(255, 255, 255, 230));
+    highlight.setColorAt(0.55, QColor(255, 255, 255, 240));
     highlight.setColorAt(1.0, QColor(255, 255, 255, 0));
     painter.fillPath(disc, highlight);
-
-    const QPointF glowCentre = centre + 0.8 * (centre - light);
-    QRadialGradient glow(glowCentre, 0.4 * radius);
-    glow.setColorAt(0.0, QColor(255, 255, 255, 120));
-    glow.setColorAt(1.0, QColor(255, 255, 255, 0));
-    painter.fillPath(disc, glow);
 }
 
 // A glass disc filling a square of the given size, painted large and scaled

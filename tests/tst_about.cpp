@@ -1,0 +1,415 @@
+#include "about/frmAbout.h"
+#include "platform/DialogFont.h"
+#include "platform/Shell.h"
+#include "platform/Twips.h"
+#include "version.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+// Runs inspect on the About box while ShowAboutForm holds it open, closes it
+// if inspect left it open, and returns once ShowAboutForm has returned.
+void whileAboutBoxShown(const std::function<void(QDialog* box)>& inspect,
+                        const QString& title = QStringLiteral("Velmora"),
+                        const std::optional<QPixmap>& icon = std::nullopt)
+{
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        inspect(box);
+        if (box->isVisible())
+            box->done(QDialog::Accepted);
+    });
+    frmAbout::ShowAboutForm(title, icon);
+}
+
+template <typename Control = QWidget>
+Control* control(QDialog* box, const QString& name)
+{
+    auto* found = box->findChild<Control*>(name);
+    if (!found)
+        qWarning("no control %s", qPrintable(name));
+    return found;
+}
+
+QColor textColour(const QWidget* label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+QPixmap filledPixmap()
+{
+    QPixmap picture(32, 32);
+    picture.fill(Qt::darkCyan);
+    return picture;
+}
+
+}
+
+class tst_About : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void titleAndCaption_data();
+    void titleAndCaption();
+    void fixedTexts_data();
+    void fixedTexts();
+    void geometry_data();
+    void geometry();
+    void dialogFrame();
+    void centredOverActiveWindow();
+    void colours_data();
+    void colours();
+    void etchedSeparator_data();
+    void etchedSeparator();
+    void linkLook_data();
+    void linkLook();
+    void linkPress_data();
+    void linkPress();
+    void icon_data();
+    void icon();
+    void iconNotKeptForNextCall();
+    void okIsTheOnlyFocus();
+    void closingKeys_data();
+    void closingKeys();
+
+private:
+    QStringList operations_;
+    QStringList files_;
+};
+
+void tst_About::init()
+{
+    // Every test sees what the box asks of the shell, and no browser opens.
+    operations_.clear();
+    files_.clear();
+    platform::replaceShellForTesting([this](const QString& operation, const QString& file) {
+        operations_ << operation;
+        files_ << file;
+    });
+}
+
+void tst_About::cleanup()
+{
+    platform::replaceShellForTesting({});
+}
+
+void tst_About::titleAndCaption_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("titleLine");
+
+    QTest::newRow("program") << "Velmora" << "Velmora Version 1.0.1";
+    QTest::newRow("placeholders and markup shown as typed")
+        << "<b>%1 100%</b>" << "<b>%1 100%</b> Version 1.0.1";
+    QTest::newRow("empty") << "" << " Version 1.0.1";
+}
+
+void tst_About::titleAndCaption()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, titleLine);
+
+    whileAboutBoxShown([&](QDialog* box) {
+        QCOMPARE(control<QLabel>(box, "lblTitle")->text(), titleLine);
+        QCOMPARE(box->windowTitle(), title);
+    }, title);
+}
+
+void tst_About::fixedTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("copyright") << "lblCopyright" << QString::fromUtf8(version::kCopyright);
+    QTest::newRow("distribute") << "lblDistribute" << "";
+    QTest::newRow("info") << "lblInfo" << "For further information:";
+    QTest::newRow("web address") << "lblWww" << QString::fromUtf8(version::kWebAddress);
+    QTest::newRow("comments") << "lblComments" << "Send questions and comments to:";
+    QTest::newRow("bare e-mail address") << "lblSmtp" << QString::fromUtf8(version::kEmailAddress);
+    QTest::newRow("button") << "cmdOK" << "OK";
+}
+
+void tst_About::fixedTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+
+    whileAboutBoxShown([&](QDialog* box) {
+        QWidget* widget = control(box, name);
+        QVERIFY(widget);
+        QCOMPARE(widget->property("text").toString(), text);
+    });
+}
+
+void tst_About::geometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+
+    QTest::newRow("imgIcon") << "imgIcon" << QRect(8, 8, 32, 32);
+    QTest::newRow("lblTitle") << "lblTitle" << QRect(54, 8, 184, 16);
+    QTest::newRow("lblCopyright") << "lblCopyright" << QRect(54, 32, 184, 15);
+    QTest::newRow("lblDistribute") << "lblDistribute" << QRect(56, 48, 184, 17);
+    QTest::newRow("Line1 shadow") << "Line1_1" << QRect(54, 71, 176, 1);
+    QTest::newRow("Line1 light") << "Line1_0" << QRect(54, 72, 176, 2);
+    QTest::newRow("lblInfo") << "lblInfo" << QRect(56, 80, 184, 17);
+    QTest::newRow("lblWww") << "lblWww" << QRect(56, 96, 155, 17);
+    QTest::newRow("lblComments") << "lblComments" << QRect(56, 120, 184, 17);
+    QTest::newRow("lblSmtp") << "lblSmtp" << QRect(56, 136, 130, 17);
+    QTest::newRow("cmdOK") << "cmdOK" << QRect(80, 165, 84, 23);
+}
+
+void tst_About::geometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    QCOMPARE(platform::twipsPerPixelX(), 15);
+    QCOMPARE(platform::twipsPerPixelY(), 15);
+
+    whileAboutBoxShown([&](QDialog* box) {
+        QWidget* widget = control(box, name);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), pixels);
+    });
+}
+
+void tst_About::dialogFrame()
+{
+    whileAboutBoxShown([](QDialog* box) {
+        QCOMPARE(box->size(), QSize(249, 197));
+        QCOMPARE(box->minimumSize(), box->maximumSize());
+        QCOMPARE(box->windowType(), Qt::Dialog);
+        QVERIFY(box->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
+        QVERIFY(!box->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!box->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(box->isModal());
+    });
+}
+
+void tst_About::centredOverActiveWindow()
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(120, 60, 420, 380);
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+
+    whileAboutBoxShown([&](QDialog* box) {
+        // Owned by the main window, so the window system keeps it off the
+        // taskbar and above its owner.
+        QCOMPARE(box->parentWidget(), &mainWindow);
+        QCOMPARE(box->windowHandle()->transientParent(), mainWindow.windowHandle());
+        const QPoint offCentre = box->frameGeometry().center() - mainWindow.frameGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 1, qPrintable(QStringLiteral("off by %1, %2")
+                                                               .arg(offCentre.x()).arg(offCentre.y())));
+    });
+}
+
+void tst_About::colours_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("title") << "lblTitle" << QColor(Qt::black);
+    QTest::newRow("web link") << "lblWww" << kBlue;
+    QTest::newRow("e-mail link") << "lblSmtp" << kBlue;
+}
+
+void tst_About::colours()
+{
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+
+    whileAboutBoxShown([&](QDialog* box) {
+        QWidget* label = control(box, name);
+        QVERIFY(label);
+        QCOMPARE(textColour(label), colour);
+    });
+}
+
+void tst_About::etchedSeparator_data()
+{
+    // An invalid colour stands for the dialog's own background.
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("above") << QPoint(140, 70) << QColor();
+    QTest::newRow("shadow") << QPoint(140, 71) << QColor(128, 128, 128);
+    QTest::newRow("light, first row") << QPoint(140, 72) << QColor(Qt::white);
+    QTest::newRow("light, second row") << QPoint(140, 73) << QColor(Qt::white);
+    QTest::newRow("below") << QPoint(140, 74) << QColor();
+    QTest::newRow("left end") << QPoint(54, 71) << QColor(128, 128, 128);
+    QTest::newRow("before the left end") << QPoint(53, 72) << QColor();
+    QTest::newRow("right end") << QPoint(229, 72) << QColor(Qt::white);
+    QTest::newRow("past the right end") << QPoint(230, 71) << QColor();
+}
+
+void tst_About::etchedSeparator()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, colour);
+
+    whileAboutBoxShown([&](QDialog* box) {
+        const QColor expected = colour.isValid() ? colour : box->palette().color(QPalette::Window);
+        QCOMPARE(box->grab().toImage().pixelColor(pixel), expected);
+    });
+}
+
+void tst_About::linkLook_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("web link") << "lblWww";
+    QTest::newRow("e-mail link") << "lblSmtp";
+}
+
+void tst_About::linkLook()
+{
+    QFETCH(QString, name);
+
+    whileAboutBoxShown([&](QDialog* box) {
+        auto* link = control<QLabel>(box, name);
+        QVERIFY(link);
+        QCOMPARE(link->font().family(), platform::dialogFont().family());
+        QCOMPARE(link->font().pointSizeF(), 8.25);
+        QVERIFY(link->font().underline());
+        QVERIFY(link->alignment().testFlag(Qt::AlignLeft));
+        QVERIFY(!link->wordWrap());
+        QVERIFY(!link->autoFillBackground());
+        QCOMPARE(link->cursor().shape(), Qt::ArrowCursor);
+    });
+}
+
+void tst_About::linkPress_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("releasedOverLink");
+    QTest::addColumn<QStringList>("opened");
+
+    const QString web = QString::fromUtf8(version::kWebAddress);
+    const QString mail = QStringLiteral("mailto:") + QString::fromUtf8(version::kEmailAddress);
+
+    QTest::newRow("web page clicked") << "lblWww" << Qt::LeftButton << true << QStringList{web};
+    QTest::newRow("e-mail clicked") << "lblSmtp" << Qt::LeftButton << true << QStringList{mail};
+    QTest::newRow("web page, right button") << "lblWww" << Qt::RightButton << true << QStringList{};
+    QTest::newRow("e-mail, middle button") << "lblSmtp" << Qt::MiddleButton << true << QStringList{};
+    QTest::newRow("web page, released off it") << "lblWww" << Qt::LeftButton << false << QStringList{};
+    QTest::newRow("e-mail, released off it") << "lblSmtp" << Qt::LeftButton << false << QStringList{};
+}
+
+void tst_About::linkPress()
+{
+    QFETCH(QString, name);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, releasedOverLink);
+    QFETCH(QStringList, opened);
+
+    whileAboutBoxShown([&](QDialog* box) {
+        QWidget* link = control(box, name);
+        QVERIFY(link);
+        QTest::mousePress(link, button, {}, QPoint(5, 5));
+        QCOMPARE(textColour(link), kRed);
+        QVERIFY(files_.isEmpty());
+
+        const QPoint release = releasedOverLink ? QPoint(6, 5) : QPoint(link->width() + 4, 5);
+        QTest::mouseRelease(link, button, {}, release);
+        QCOMPARE(textColour(link), kBlue);
+        QCOMPARE(files_, opened);
+        QCOMPARE(operations_, QStringList(opened.size(), QStringLiteral("Open")));
+    });
+}
+
+void tst_About::icon_data()
+{
+    QTest::addColumn<bool>("given");
+
+    QTest::newRow("without icon") << false;
+    QTest::newRow("with icon") << true;
+}
+
+void tst_About::icon()
+{
+    QFETCH(bool, given);
+    const std::optional<QPixmap> picture = given ? std::optional(filledPixmap()) : std::nullopt;
+
+    whileAboutBoxShown([&](QDialog* box) {
+        auto* image = control<QLabel>(box, "imgIcon");
+        QVERIFY(image);
+        if (given)
+            QCOMPARE(image->pixmap().toImage(), picture->toImage());
+        else
+            QVERIFY(image->pixmap().isNull());
+        QCOMPARE(control<QLabel>(box, "lblTitle")->text(), QStringLiteral("Velmora Version 1.0.1"));
+    }, QStringLiteral("Velmora"), picture);
+}
+
+void tst_About::iconNotKeptForNextCall()
+{
+    QPointer<QDialog> first;
+    whileAboutBoxShown([&](QDialog* box) { first = box; }, QStringLiteral("Velmora"), filledPixmap());
+    QVERIFY(first.isNull());
+
+    whileAboutBoxShown([](QDialog* box) {
+        QVERIFY(control<QLabel>(box, "imgIcon")->pixmap().isNull());
+    });
+}
+
+void tst_About::okIsTheOnlyFocus()
+{
+    whileAboutBoxShown([](QDialog* box) {
+        auto* ok = control<QPushButton>(box, "cmdOK");
+        QVERIFY(ok);
+        QCOMPARE(box->focusWidget(), ok);
+        QVERIFY(ok->isDefault());
+        for (const QWidget* child : box->findChildren<QWidget*>()) {
+            if (child != ok)
+                QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
+        }
+    });
+}
+
+void tst_About::closingKeys_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+
+    QTest::newRow("Esc") << Qt::Key_Escape;
+    QTest::newRow("Enter") << Qt::Key_Return;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter;
+}
+
+void tst_About::closingKeys()
+{
+    QFETCH(Qt::Key, key);
+
+    QPointer<QDialog> shown;
+    int okPresses = 0;
+    whileAboutBoxShown([&](QDialog* box) {
+        shown = box;
+        auto* ok = control<QPushButton>(box, "cmdOK");
+        QVERIFY(ok);
+        QSignalSpy pressed(ok, &QPushButton::clicked);
+        QTest::keyClick(box, key);
+        okPresses = static_cast<int>(pressed.count());
+        QVERIFY(!box->isVisible());
+    });
+    QCOMPARE(okPresses, 1);
+    QVERIFY2(shown.isNull(), "the box outlived its display");
+}
+
+QTEST_MAIN(tst_About)
+#include "tst_about.moc"

@@ -1,0 +1,17 @@
+#!/bin/sh
+# Installs what is missing, builds the game and runs the whole test suite:
+# once as built, and once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+"$root/tools/install-dependencies.sh" test
+
+"$root/tools/build.sh" "$root/build"
+ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
+
+"$root/tools/build.sh" "$root/build-sanitize" -DVELMORA_SANITIZE=ON
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" \
+LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
+UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs" --label-exclude package

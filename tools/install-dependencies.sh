@@ -1,0 +1,31 @@
+#!/bin/sh
+# Installs the Debian packages that building, playing and testing need, the
+# ones that are missing only. Usage: install-dependencies.sh [play|test]
+set -eu
+
+build_and_play="
+    build-essential cmake pkg-config
+    qt6-base-dev qt6-multimedia-dev libsndfile1-dev
+    libqt6multimedia6 libqt6gui6 fonts-liberation2"
+# A real X server, window manager, input, screenshots and a sound server for
+# the tests that drive the program as a player does; the packaging checks.
+testing="
+    xvfb openbox xdotool x11-utils imagemagick
+    pulseaudio pulseaudio-utils sox libsox-fmt-all
+    dpkg-dev desktop-file-utils appstream file"
+
+wanted=$build_and_play
+[ "${1:-play}" = test ] && wanted="$wanted $testing"
+
+missing=""
+for package in $wanted; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || missing="$missing $package"
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi
+echo "Installing:$missing"
+$as_root apt-get update
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y --no-install-recommends $missing
