@@ -21,8 +21,8 @@ public:
 private:
     explicit frmAbout(QWidget* parent);
 
-    // Esc, the close button and cmdOK all end the box the same way: Esc and
-    // the close button press cmdOK.
+    // Esc and the close button press cmdOK, so that every way out of the box
+    // is the one cmdOK_Click takes.
     void reject() override;
 
     void lblWww_MouseDown();

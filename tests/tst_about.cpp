@@ -213,9 +213,10 @@ void tst_About::centredOverActiveWindow()
         // taskbar and above its owner.
         QCOMPARE(box->parentWidget(), &mainWindow);
         QCOMPARE(box->windowHandle()->transientParent(), mainWindow.windowHandle());
-        const QPoint offCentre = box->frameGeometry().center() - mainWindow.frameGeometry().center();
-        QVERIFY2(offCentre.manhattanLength() <= 1, qPrintable(QStringLiteral("off by %1, %2")
-                                                               .arg(offCentre.x()).arg(offCentre.y())));
+        // Half a pixel either way, as the odd and even sizes round.
+        const QPointF offCentre = QRectF(box->frameGeometry()).center() - QRectF(mainWindow.frameGeometry()).center();
+        QVERIFY2(qAbs(offCentre.x()) <= 0.5 && qAbs(offCentre.y()) <= 0.5,
+                 qPrintable(QStringLiteral("off by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
     });
 }
 
@@ -374,7 +375,8 @@ void tst_About::okIsTheOnlyFocus()
     whileAboutBoxShown([](QDialog* box) {
         auto* ok = control<QPushButton>(box, "cmdOK");
         QVERIFY(ok);
-        QCOMPARE(box->focusWidget(), ok);
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        QCOMPARE(QApplication::focusWidget(), ok);
         QVERIFY(ok->isDefault());
         for (const QWidget* child : box->findChildren<QWidget*>()) {
             if (child != ok)

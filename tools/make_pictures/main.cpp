@@ -96,10 +96,10 @@ void paintGlass(QPainter &painter, QPointF centre, qreal radius)
     painter.fillPath(disc, glass);
 
     QRadialGradient deepSwirl(centre, radius, light);
-    deepSwirl.setColorAt(0.0, brightBlue);
+    deepSwirl.setColorAt(0.3, brightBlue);
     deepSwirl.setColorAt(1.0, deepBlue);
     QRadialGradient brightSwirl(centre, radius, light);
-    brightSwirl.setColorAt(0.0, QColor(60, 215, 255));
+    brightSwirl.setColorAt(0.5, brightBlue);
     brightSwirl.setColorAt(1.0, QColor(0, 150, 205));
     QRadialGradient paleSwirl(centre, radius, light);
     paleSwirl.setColorAt(0.0, QColor(170, 235, 255));
@@ -223,6 +223,7 @@ QList<QRgb> medianCutPalette(const QImage &image, int colours)
 QImage boardMarble(int scale)
 {
     const int size = boardPictureSize * scale;
+    // No painted outline: the crisp one goes onto the ring's pixels below.
     const QImage glass = glassDisc(discDiameter * scale, 0);
     QImage marble(size, size, QImage::Format_ARGB32);
     marble.fill(Qt::transparent);

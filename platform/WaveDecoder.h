@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QAudioFormat>
+#include <QIODevice>
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+struct sf_private_tag; // libsndfile's SNDFILE
+
+namespace platform {
+
+// The audio of a wave file as a read-only stream of whole frames in the
+// layout a QAudioSink takes, decoded a chunk at a time: a long file costs
+// no more memory than a short one.
+class WaveDecoder : public QIODevice
+{
+public:
+    // Null unless path names a regular file that can be read, is a wave
+    // file libsndfile decodes, and holds at least one frame. Never waits on
+    // a FIFO or a device.
+    static std::unique_ptr<WaveDecoder> open(const QString& path);
+
+    ~WaveDecoder() override;
+
+    // Float unless set otherwise; Int16 is the other choice. Set it before
+    // the first read.
+    void setSampleFormat(QAudioFormat::SampleFormat sampleFormat);
+    QAudioFormat format() const;
+
+    bool isSequential() const override;
+    qint64 bytesAvailable() const override;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 maxSize) override;
+
+private:
+    WaveDecoder(int fd, sf_private_tag* file, int sampleRate, int channelCount, qint64 frames);
+
+    int m_fd;
+    sf_private_tag* m_file;
+    int m_sampleRate;
+    int m_channelCount;
+    qint64 m_framesLeft;
+    QAudioFormat::SampleFormat m_sampleFormat = QAudioFormat::Float;
+    std::vector<std::byte> m_chunk;
+};
+
+}
