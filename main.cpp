@@ -1,10 +1,12 @@
 #include "board/frmVelmora.h"
 #include "platform/DialogFont.h"
+#include "platform/FatalErrorExit.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    platform::exitPlainlyOnFatalError();
     QApplication app(argc, argv);
     platform::useDialogFontAsDefault();
 
