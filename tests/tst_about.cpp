@@ -61,6 +61,7 @@ QPixmap filledPixmap()
 class tst_About : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -70,6 +71,8 @@ private slots:
     void fixedTexts();
     void geometry_data();
     void geometry();
+    void textsFitTheirLabels_data();
+    void textsFitTheirLabels();
     void dialogFrame();
     void centredOverActiveWindow();
     void colours_data();
@@ -91,6 +94,11 @@ private:
     QStringList operations_;
     QStringList files_;
 };
+
+void tst_About::initTestCase()
+{
+    platform::useDialogFontAsDefault();
+}
 
 void tst_About::init()
 {
@@ -185,6 +193,28 @@ void tst_About::geometry()
         QWidget* widget = control(box, name);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), pixels);
+    });
+}
+
+void tst_About::textsFitTheirLabels_data()
+{
+    QTest::addColumn<QString>("name");
+
+    for (const char* name : {"lblTitle", "lblCopyright", "lblInfo", "lblWww", "lblComments", "lblSmtp"})
+        QTest::newRow(name) << name;
+}
+
+void tst_About::textsFitTheirLabels()
+{
+    QFETCH(QString, name);
+
+    // The labels do not wrap, so a longer text would be cut off.
+    whileAboutBoxShown([&](QDialog* box) {
+        auto* label = control<QLabel>(box, name);
+        QVERIFY(label);
+        const QSize text = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+        QVERIFY2(text.width() <= label->width() && text.height() <= label->height(),
+                 qPrintable(QStringLiteral("%1 x %2 pixels of text").arg(text.width()).arg(text.height())));
     });
 }
 
