@@ -9,14 +9,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace platform {
 
 namespace {
 
-// Frames decoded per read: about 0.1 s at 44.1 kHz.
-constexpr qint64 kChunkFrames = 4096;
+// Samples decoded per read: 0.2 s of mono at 44.1 kHz, 64 KiB as floats.
+constexpr qint64 kChunkSamples = 16384;
 
 bool isWave(const SF_INFO& info)
 {
@@ -34,39 +35,37 @@ std::unique_ptr<WaveDecoder> WaveDecoder::open(const QString& path)
     if (fd < 0)
         return nullptr;
     struct stat status {};
-    SF_INFO info {};
-    SNDFILE* file = nullptr;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
-        file = sf_open_fd(fd, SFM_READ, &info, SF_FALSE);
-    if (file && isWave(info) && info.frames > 0) {
-        // An Int16 read of float samples scales ±1 to full range instead of
-        // rounding every sample to -1, 0 or 1.
-        sf_command(file, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
-        std::unique_ptr<WaveDecoder> decoder(
-            new WaveDecoder(fd, file, info.samplerate, info.channels, info.frames));
-        decoder->QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-        return decoder;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return nullptr;
     }
-    if (file)
+    // libsndfile owns the descriptor from here on: it closes it in sf_close,
+    // and by itself when the open fails.
+    SF_INFO info {};
+    SNDFILE* file = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);
+    if (!file)
+        return nullptr;
+    if (!isWave(info) || info.frames <= 0) {
         sf_close(file);
-    ::close(fd);
-    return nullptr;
+        return nullptr;
+    }
+    std::unique_ptr<WaveDecoder> decoder(new WaveDecoder(file, info.samplerate, info.channels, info.frames));
+    decoder->QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    return decoder;
 }
 
-WaveDecoder::WaveDecoder(int fd, sf_private_tag* file, int sampleRate, int channelCount, qint64 frames)
-    : m_fd(fd)
-    , m_file(file)
+WaveDecoder::WaveDecoder(sf_private_tag* file, int sampleRate, int channelCount, qint64 frames)
+    : m_file(file)
     , m_sampleRate(sampleRate)
     , m_channelCount(channelCount)
     , m_framesLeft(frames)
-    , m_chunk(kChunkFrames * channelCount * sizeof(float))
+    , m_chunk(kChunkSamples)
 {
 }
 
 WaveDecoder::~WaveDecoder()
 {
     sf_close(m_file);
-    ::close(m_fd);
 }
 
 void WaveDecoder::setSampleFormat(QAudioFormat::SampleFormat sampleFormat)
@@ -98,14 +97,20 @@ qint64 WaveDecoder::bytesAvailable() const
 qint64 WaveDecoder::readData(char* data, qint64 maxSize)
 {
     const int bytesPerFrame = format().bytesPerFrame();
-    const sf_count_t wanted = std::min({maxSize / bytesPerFrame, kChunkFrames, m_framesLeft});
+    const sf_count_t wanted = std::min({maxSize / bytesPerFrame, kChunkSamples / m_channelCount, m_framesLeft});
     // Through m_chunk, since data need not be aligned for samples.
-    const sf_count_t decoded = m_sampleFormat == QAudioFormat::Int16
-        ? sf_readf_short(m_file, reinterpret_cast<short*>(m_chunk.data()), wanted)
-        : sf_readf_float(m_file, reinterpret_cast<float*>(m_chunk.data()), wanted);
+    const sf_count_t decoded = sf_readf_float(m_file, m_chunk.data(), wanted);
     // A file cut short ends at its last whole frame.
     m_framesLeft = decoded < wanted ? 0 : m_framesLeft - decoded;
-    std::memcpy(data, m_chunk.data(), decoded * bytesPerFrame);
+    const qint64 samples = decoded * m_channelCount;
+    if (m_sampleFormat == QAudioFormat::Int16) {
+        for (qint64 at = 0; at < samples; ++at) {
+            const auto sample = qint16(std::lround(std::clamp(m_chunk[at], -1.0f, 1.0f) * 32767));
+            std::memcpy(data + at * sizeof sample, &sample, sizeof sample);
+        }
+    } else {
+        std::memcpy(data, m_chunk.data(), samples * sizeof(float));
+    }
     return decoded * bytesPerFrame;
 }
 

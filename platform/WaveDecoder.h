@@ -4,7 +4,6 @@
 #include <QIODevice>
 #include <QString>
 
-#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -25,8 +24,8 @@ public:
 
     ~WaveDecoder() override;
 
-    // Float unless set otherwise; Int16 is the other choice. Set it before
-    // the first read.
+    // Float unless set otherwise; Int16, converted from the decoder's floats,
+    // is the other choice. Set it before the first read.
     void setSampleFormat(QAudioFormat::SampleFormat sampleFormat);
     QAudioFormat format() const;
 
@@ -38,15 +37,14 @@ protected:
     qint64 writeData(const char* data, qint64 maxSize) override;
 
 private:
-    WaveDecoder(int fd, sf_private_tag* file, int sampleRate, int channelCount, qint64 frames);
+    WaveDecoder(sf_private_tag* file, int sampleRate, int channelCount, qint64 frames);
 
-    int m_fd;
     sf_private_tag* m_file;
     int m_sampleRate;
     int m_channelCount;
     qint64 m_framesLeft;
     QAudioFormat::SampleFormat m_sampleFormat = QAudioFormat::Float;
-    std::vector<std::byte> m_chunk;
+    std::vector<float> m_chunk;
 };
 
 }

@@ -1,0 +1,137 @@
+/* Starts a program and reports how long it takes to map its first top-level
+ * window. Meant for an X server without a window manager, where top-level
+ * windows are the root's own children and their maps reach the root's
+ * SubstructureNotify listeners directly.
+ *
+ * Usage: map_waiter PROGRAM [ARGS...]
+ * Prints "PID MILLISECONDS" once the window is mapped, then waits for the
+ * program and exits with its status, so that the caller can watch the
+ * program through /proc and stop it with a signal. */
+
+#define _GNU_SOURCE
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+enum { kMaxWindows = 256, kTimeoutMs = 20000, kPollSliceMs = 100 };
+
+static double millisecondsBetween(struct timespec from, struct timespec to)
+{
+    return (double)(to.tv_sec - from.tv_sec) * 1e3 + (double)(to.tv_nsec - from.tv_nsec) / 1e6;
+}
+
+/* A window without _NET_WM_PID is taken as the program's: nothing else
+ * runs on the benchmark's display. */
+static int belongsTo(Display* display, Window window, pid_t pid)
+{
+    Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = NULL;
+    int ours = 1;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success
+        && data != NULL) {
+        if (type == XA_CARDINAL && format == 32 && count == 1)
+            ours = (pid_t)*(unsigned long*)data == pid;
+        XFree(data);
+    }
+    return ours;
+}
+
+int main(int argc, char* argv[])
+{
+    if (argc < 2) {
+        fprintf(stderr, "usage: %s PROGRAM [ARGS...]\n", argv[0]);
+        return 2;
+    }
+    Display* display = XOpenDisplay(NULL);
+    if (display == NULL) {
+        fprintf(stderr, "map_waiter: cannot open display\n");
+        return 2;
+    }
+    Window root = DefaultRootWindow(display);
+    /* Listening before the program exists, so no map can slip past. */
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
+
+    /* The child sends the moment just before exec through a pipe that the
+     * exec closes. */
+    int startPipe[2];
+    if (pipe2(startPipe, O_CLOEXEC) != 0) {
+        perror("map_waiter: pipe");
+        return 2;
+    }
+    pid_t pid = fork();
+    if (pid < 0) {
+        perror("map_waiter: fork");
+        return 2;
+    }
+    if (pid == 0) {
+        struct timespec start;
+        clock_gettime(CLOCK_MONOTONIC, &start);
+        if (write(startPipe[1], &start, sizeof start) != (ssize_t)sizeof start)
+            _exit(127);
+        execvp(argv[1], argv + 1);
+        fprintf(stderr, "map_waiter: cannot run %s: %s\n", argv[1], strerror(errno));
+        _exit(127);
+    }
+    close(startPipe[1]);
+    struct timespec start;
+    if (read(startPipe[0], &start, sizeof start) != (ssize_t)sizeof start) {
+        fprintf(stderr, "map_waiter: %s did not start\n", argv[1]);
+        return 2;
+    }
+    close(startPipe[0]);
+
+    Window created[kMaxWindows];
+    int createdCount = 0;
+    int mapped = 0;
+    struct timespec mapTime;
+    while (!mapped) {
+        if (XPending(display) == 0) {
+            struct timespec now;
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            const int timedOut = millisecondsBetween(start, now) > kTimeoutMs;
+            if (timedOut)
+                kill(pid, SIGKILL);
+            if (waitpid(pid, NULL, timedOut ? 0 : WNOHANG) == pid) {
+                fprintf(stderr, "map_waiter: %s mapped no window\n", argv[1]);
+                return 1;
+            }
+            struct pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, kPollSliceMs);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == CreateNotify && event.xcreatewindow.parent == root && createdCount < kMaxWindows) {
+            created[createdCount++] = event.xcreatewindow.window;
+        } else if (event.type == MapNotify && event.xmap.event == root) {
+            clock_gettime(CLOCK_MONOTONIC, &mapTime);
+            for (int i = 0; i < createdCount && !mapped; ++i)
+                mapped = created[i] == event.xmap.window && belongsTo(display, event.xmap.window, pid);
+        }
+    }
+    printf("%d %.3f\n", (int)pid, millisecondsBetween(start, mapTime));
+    fflush(stdout);
+    XCloseDisplay(display);
+
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFSIGNALED(status))
+        return 128 + WTERMSIG(status);
+    return WEXITSTATUS(status);
+}

@@ -1,0 +1,86 @@
+#!/bin/bash
+# Inside tests/realdisplay/session.sh: starts the installed game through its
+# command, makes the first move as a player does, by dragging the marble at
+# point 10 over point 17 into the empty centre 24, and expects the drop cue
+# on the sound server's monitor, then closes the window with Alt+F4 and
+# expects the game to end cleanly.
+# Usage: play_installed.sh COMMAND
+set -u
+command=$1
+work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-play.XXXXXX") || exit 1
+recording=$work/monitor.raw
+program=""
+recorder=""
+
+fail() {
+    echo "play_installed.sh: $*" >&2
+    exit 1
+}
+cleanup() {
+    [ -n "$recorder" ] && kill "$recorder" 2>/dev/null
+    [ -n "$program" ] && kill "$program" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Peak amplitude, 0 to 1, of the first BYTES bytes of the recording (all of
+# it without BYTES).
+peak() {
+    head -c "${1:--0}" "$recording" \
+        | sox -t raw -r 44100 -e signed -b 16 -c 1 - -n stat 2>&1 \
+        | awk '/^Maximum amplitude/ { peak = $3 } END { print peak + 0 }'
+}
+louder_than() {
+    awk -v level="$1" -v limit="$2" 'BEGIN { exit !(level > limit) }'
+}
+
+parec --device="$VELMORA_PULSE_MONITOR" --raw --format=s16le --rate=44100 --channels=1 \
+    >"$recording" &
+recorder=$!
+
+export QT_QPA_PLATFORM=xcb
+"$command" &
+program=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program" | head -n 1)
+[ -n "$window" ] || fail "no window of $command appeared"
+
+# Centres of the marble images, in window coordinates: the client area
+# starts at (4, 38), point (r, c) has its 32-pixel image at client
+# (74 + 50c, 44 + 50r).
+centre_x() { echo $((4 + 74 + 50 * $1 + 16)); }
+centre_y() { echo $((38 + 44 + 50 * $1 + 16)); }
+x=$(centre_x 3)
+from_y=$(centre_y 1)
+to_y=$(centre_y 3)
+
+# Give the window a moment to take input once it is mapped.
+sleep 0.5
+heard_before=$(peak "$(stat -c %s "$recording")")
+xdotool mousemove --window "$window" "$x" "$from_y" mousedown 1
+for step in 1 2 3 4 5 6 7 8 9 10; do
+    sleep 0.05
+    xdotool mousemove --window "$window" "$x" $((from_y + (to_y - from_y) * step / 10))
+done
+sleep 0.1
+xdotool mouseup 1
+
+heard=0
+for _ in $(seq 50); do
+    sleep 0.1
+    heard=$(peak)
+    louder_than "$heard" 0.1 && break
+done
+louder_than "$heard_before" 0.01 && fail "sound before the move (peak $heard_before)"
+louder_than "$heard" 0.1 || fail "no drop cue after the move (peak $heard)"
+
+xdotool key alt+F4
+for _ in $(seq 100); do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program" 2>/dev/null && fail "the game did not end on Alt+F4"
+wait "$program"
+status=$?
+program=""
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+echo "window $window seen, drop cue heard (peak $heard), ended with status 0"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <functional>
+
+// The board as a shot of the main window shows it, in window coordinates.
+// The client area, where the board's own positions are measured, begins at
+// kClientOrigin.
+namespace boardpixels {
+
+inline constexpr QPoint kClientOrigin{4, 38};
+
+bool isBoardPoint(int row, int column);
+// The place of the hole and marble images of point (row, column).
+QRect imageRect(int row, int column);
+// Where the marble counter stands when it sits in that point's hole.
+QRect counterRect(int row, int column);
+
+// The window's pale yellow.
+bool isBackground(QColor colour);
+// The pure blue of the rim and of the rings.
+bool isRingBlue(QColor colour);
+// The marble's blues and bluish whites.
+bool isMarbleColour(QColor colour);
+// Disabled text, antialiased on the background: light grey, never dark.
+bool isGreyedText(QColor colour);
+
+int countPixels(const QImage& shot, const QRect& area, const std::function<bool(QColor)>& matches);
+
+// A marble in the hole: marble colours across it, and its ring covered.
+bool showsMarble(const QImage& shot, int row, int column);
+// An empty hole: its blue ring with the background inside.
+bool showsEmptyHole(const QImage& shot, int row, int column);
+
+}

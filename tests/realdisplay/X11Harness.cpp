@@ -1,0 +1,205 @@
+#include "X11Harness.h"
+
+#include <QRegularExpression>
+#include <QtGlobal>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Long enough for a loaded machine, short enough that a hung tool fails the
+// test well before CTest's own timeout.
+constexpr std::chrono::milliseconds kToolTimeout = 20s;
+constexpr std::chrono::milliseconds kWindowTimeout = 20s;
+
+// A pause after each pointer move, so that the program has seen the pointer
+// arrive before a button changes.
+const QString kSettle = QStringLiteral("0.05");
+constexpr int kDragSteps = 12;
+
+bool runTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr,
+             std::chrono::milliseconds timeout = kToolTimeout)
+{
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(static_cast<int>(timeout.count()))) {
+        qWarning("%s did not finish: %s", qPrintable(program), qPrintable(tool.errorString()));
+        tool.kill();
+        tool.waitForFinished();
+        return false;
+    }
+    if (output != nullptr)
+        *output = tool.readAllStandardOutput();
+    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+bool xdotool(const QStringList& arguments)
+{
+    return runTool(QStringLiteral("xdotool"), arguments);
+}
+
+QString buttonNumber(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton: return QStringLiteral("3");
+    case Qt::MiddleButton: return QStringLiteral("2");
+    default: return QStringLiteral("1");
+    }
+}
+
+QStringList modifierKeys(Qt::KeyboardModifiers modifiers)
+{
+    QStringList keys;
+    if (modifiers & Qt::ShiftModifier)
+        keys << QStringLiteral("shift");
+    if (modifiers & Qt::ControlModifier)
+        keys << QStringLiteral("ctrl");
+    if (modifiers & Qt::AltModifier)
+        keys << QStringLiteral("alt");
+    return keys;
+}
+
+QStringList moveCommand(QPoint screenPoint)
+{
+    return {QStringLiteral("mousemove"), QString::number(screenPoint.x()), QString::number(screenPoint.y()),
+            QStringLiteral("sleep"), kSettle};
+}
+
+int xwininfoField(const QString& text, const QString& label)
+{
+    const QRegularExpression field(QRegularExpression::escape(label) + QStringLiteral(":\\s*(-?\\d+)"));
+    return field.match(text).captured(1).toInt();
+}
+
+}
+
+X11Harness::~X11Harness()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished();
+    }
+}
+
+QString X11Harness::programPath()
+{
+    return qEnvironmentVariable("VELMORA_PROGRAM");
+}
+
+bool X11Harness::start(const QString& program, const QProcessEnvironment& environment)
+{
+    process_.setProcessEnvironment(environment);
+    process_.start(program, {});
+    if (!process_.waitForStarted()) {
+        qWarning("cannot start %s: %s", qPrintable(program), qPrintable(process_.errorString()));
+        return false;
+    }
+    QByteArray found;
+    const QStringList search{QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                             QStringLiteral("--pid"), QString::number(process_.processId())};
+    if (!runTool(QStringLiteral("xdotool"), search, &found, kWindowTimeout)) {
+        qWarning("no window of %s appeared: %s", qPrintable(program), errorOutput().constData());
+        return false;
+    }
+    windowId_ = QString::fromLatin1(found).section(QLatin1Char('\n'), 0, 0).trimmed();
+    return !windowId_.isEmpty();
+}
+
+QRect X11Harness::windowGeometry() const
+{
+    QByteArray info;
+    if (!runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId_}, &info))
+        return {};
+    const QString text = QString::fromLatin1(info);
+    return {xwininfoField(text, QStringLiteral("Absolute upper-left X")),
+            xwininfoField(text, QStringLiteral("Absolute upper-left Y")),
+            xwininfoField(text, QStringLiteral("Width")), xwininfoField(text, QStringLiteral("Height"))};
+}
+
+QImage X11Harness::screenshot()
+{
+    QByteArray png;
+    if (!runTool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")},
+                 &png))
+        return {};
+    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+QImage X11Harness::windowShot() const
+{
+    const QRect geometry = windowGeometry();
+    return geometry.isEmpty() ? QImage() : screenshot().copy(geometry);
+}
+
+QPoint X11Harness::toScreen(QPoint point) const
+{
+    return windowGeometry().topLeft() + point;
+}
+
+QStringList X11Harness::mouseCommand(const QString& action, QPoint point, Qt::MouseButton button,
+                                     Qt::KeyboardModifiers modifiers) const
+{
+    QStringList arguments = moveCommand(toScreen(point));
+    const QStringList keys = modifierKeys(modifiers);
+    if (!keys.isEmpty())
+        arguments << QStringLiteral("keydown") << keys.join(QLatin1Char('+'));
+    arguments << action << buttonNumber(button);
+    if (!keys.isEmpty())
+        arguments << QStringLiteral("keyup") << keys.join(QLatin1Char('+'));
+    return arguments;
+}
+
+bool X11Harness::moveTo(QPoint point) const
+{
+    return xdotool(moveCommand(toScreen(point)));
+}
+
+bool X11Harness::press(QPoint point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) const
+{
+    return xdotool(mouseCommand(QStringLiteral("mousedown"), point, button, modifiers));
+}
+
+bool X11Harness::release(QPoint point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) const
+{
+    return xdotool(mouseCommand(QStringLiteral("mouseup"), point, button, modifiers));
+}
+
+bool X11Harness::click(QPoint point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) const
+{
+    return xdotool(mouseCommand(QStringLiteral("click"), point, button, modifiers));
+}
+
+bool X11Harness::drag(QPoint from, QPoint to) const
+{
+    const QPoint origin = windowGeometry().topLeft();
+    QStringList arguments = moveCommand(origin + from);
+    arguments << QStringLiteral("mousedown") << QStringLiteral("1");
+    for (int step = 1; step <= kDragSteps; ++step)
+        arguments << moveCommand(origin + from + (to - from) * step / kDragSteps);
+    // The drop target answers the last move before the button goes up.
+    arguments << QStringLiteral("sleep") << kSettle << QStringLiteral("mouseup") << QStringLiteral("1");
+    return xdotool(arguments);
+}
+
+bool X11Harness::activateWindow() const
+{
+    return xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId_});
+}
+
+bool X11Harness::pressKeys(const QString& keys)
+{
+    return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")}
+                   + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+}
+
+bool X11Harness::waitForExit(std::chrono::milliseconds timeout)
+{
+    return process_.state() == QProcess::NotRunning || process_.waitForFinished(static_cast<int>(timeout.count()));
+}
+
+QByteArray X11Harness::errorOutput()
+{
+    errorOutput_ += process_.readAllStandardError();
+    return errorOutput_;
+}

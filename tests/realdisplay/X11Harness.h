@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+
+// Drives the program under test on the session's X server with the tools a
+// desktop answers to: xdotool for input, xwininfo for geometry, ImageMagick
+// for screenshots. Every point taken or given is in window coordinates,
+// measured from the outer top-left corner of the program's window.
+class X11Harness {
+public:
+    X11Harness() = default;
+    X11Harness(const X11Harness&) = delete;
+    X11Harness& operator=(const X11Harness&) = delete;
+    // Ends the program if it still runs.
+    ~X11Harness();
+
+    // The program under test, as the build names it in VELMORA_PROGRAM.
+    static QString programPath();
+
+    // Starts the program and waits until its window is mapped.
+    [[nodiscard]] bool start(const QString& program = programPath(),
+                             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+    QString windowId() const { return windowId_; }
+    // Where the window lies on the screen, frame included.
+    QRect windowGeometry() const;
+
+    static QImage screenshot();
+    // The screen under the window: what the window shows, and the root
+    // window where the window's shape leaves it out.
+    QImage windowShot() const;
+
+    [[nodiscard]] bool moveTo(QPoint point) const;
+    [[nodiscard]] bool press(QPoint point, Qt::MouseButton button = Qt::LeftButton,
+                             Qt::KeyboardModifiers modifiers = {}) const;
+    [[nodiscard]] bool release(QPoint point, Qt::MouseButton button = Qt::LeftButton,
+                               Qt::KeyboardModifiers modifiers = {}) const;
+    [[nodiscard]] bool click(QPoint point, Qt::MouseButton button = Qt::LeftButton,
+                             Qt::KeyboardModifiers modifiers = {}) const;
+    // Presses the left button at from, moves to to in steps as a hand does,
+    // and lets go there.
+    [[nodiscard]] bool drag(QPoint from, QPoint to) const;
+
+    [[nodiscard]] bool activateWindow() const;
+    // Keys in xdotool's spelling ("alt+F4", "alt+g n"), typed into whichever
+    // window has the focus, with modifiers held by nobody else.
+    [[nodiscard]] static bool pressKeys(const QString& keys);
+
+    [[nodiscard]] bool waitForExit(std::chrono::milliseconds timeout);
+    const QProcess& process() const { return process_; }
+    // Whatever the program wrote to its standard error so far.
+    QByteArray errorOutput();
+
+private:
+    // xdotool arguments that move to point and do action ("click",
+    // "mousedown", "mouseup") with button while the modifiers are held.
+    QStringList mouseCommand(const QString& action, QPoint point, Qt::MouseButton button,
+                             Qt::KeyboardModifiers modifiers) const;
+    QPoint toScreen(QPoint point) const;
+
+    QProcess process_;
+    QString windowId_;
+    QByteArray errorOutput_;
+};

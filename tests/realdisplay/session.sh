@@ -1,0 +1,144 @@
+#!/bin/bash
+# Runs COMMAND inside a private desktop: an Xvfb screen, the openbox window
+# manager and a PulseAudio server whose default sink is a null sink that the
+# tests record through its monitor. Everything started here is stopped again
+# when COMMAND ends, and the script exits with COMMAND's status.
+# Usage: session.sh COMMAND [ARGS...]
+set -u
+
+if [ $# -eq 0 ]; then
+    echo "usage: $0 COMMAND [ARGS...]" >&2
+    exit 2
+fi
+
+dpi=${VELMORA_TEST_DPI:-96}
+session_dir=$(mktemp -d "${TMPDIR:-/tmp}/velmora-session.XXXXXX") || exit 1
+chmod 700 "$session_dir"
+# Every process started here leads a process group (setsid), so that
+# stopping it stops whatever it started too.
+groups_started=()
+
+stop_everything() {
+    local group
+    for group in "${groups_started[@]}"; do
+        kill -TERM -- "-$group" 2>/dev/null
+    done
+    for group in "${groups_started[@]}"; do
+        for _ in 1 2 3 4 5 6 7 8 9 10; do
+            kill -0 -- "-$group" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL -- "-$group" 2>/dev/null
+    done
+    groups_started=()
+    rm -rf "$session_dir"
+}
+trap stop_everything EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+fail() {
+    echo "session.sh: $*" >&2
+    exit 1
+}
+
+# Polls CHECK (a command) until it succeeds, for at most ten seconds, as long
+# as the process PID lives.
+wait_until() {
+    local pid=$1
+    shift
+    for _ in $(seq 100); do
+        "$@" >/dev/null 2>&1 && return 0
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+# A watchdog stops the servers even when this script is killed outright
+# (a CTest timeout), when no trap runs.
+start_watchdog() {
+    setsid bash -c '
+        owner=$1 session_dir=$2
+        shift 2
+        while kill -0 "$owner"; do sleep 1; done
+        for group in "$@"; do kill -KILL -- "-$group"; done
+        rm -rf "$session_dir"
+    ' watchdog "$$" "$session_dir" "$@" </dev/null >/dev/null 2>&1 &
+    groups_started+=("$!")
+}
+
+# --- X server: Xvfb picks a free display number itself and reports it.
+# Without -noreset it resets whenever its last client leaves, and a client
+# connecting just then is turned away.
+display_file=$session_dir/display
+setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi "$dpi" -nolisten tcp -noreset \
+    3>"$display_file" </dev/null >"$session_dir/xvfb.log" 2>&1 &
+xvfb_pid=$!
+groups_started+=("$xvfb_pid")
+wait_until "$xvfb_pid" test -s "$display_file" \
+    || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
+export DISPLAY=:$(head -n 1 "$display_file")
+wait_until "$xvfb_pid" xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
+
+# --- Window manager, with only the bindings the tests rely on.
+cat >"$session_dir/openbox.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <keyboard>
+    <keybind key="A-F4"><action name="Close"/></keybind>
+  </keyboard>
+  <mouse>
+    <context name="Client">
+      <mousebind button="Left" action="Press">
+        <action name="Focus"/><action name="Raise"/>
+      </mousebind>
+    </context>
+  </mouse>
+</openbox_config>
+EOF
+HOME=$session_dir setsid openbox --config-file "$session_dir/openbox.xml" \
+    </dev/null >"$session_dir/openbox.log" 2>&1 &
+openbox_pid=$!
+groups_started+=("$openbox_pid")
+window_manager_is_up() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+wait_until "$openbox_pid" window_manager_is_up \
+    || fail "openbox did not start: $(cat "$session_dir/openbox.log")"
+# Qt takes its logical dots per inch from Xft.dpi, not from the screen size.
+xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
+
+# --- Sound server: private runtime and state folders, no autospawn, never
+# exits by itself. -n skips the system's default.pa, so only the null sink
+# and the socket below exist; as root it warns and runs all the same.
+pulse_dir=$session_dir/pulse
+mkdir -m 700 "$pulse_dir"
+head -c 256 /dev/urandom >"$pulse_dir/cookie"
+printf 'autospawn = no\ncookie-file = %s\n' "$pulse_dir/cookie" >"$pulse_dir/client.conf"
+env -u DISPLAY HOME="$session_dir" XDG_RUNTIME_DIR="$session_dir" \
+    PULSE_RUNTIME_PATH="$pulse_dir" PULSE_STATE_PATH="$pulse_dir" \
+    DBUS_SESSION_BUS_ADDRESS=disabled: \
+    setsid pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 \
+        --realtime=no --high-priority=no --log-target=stderr \
+        -L "module-native-protocol-unix socket=$pulse_dir/native auth-cookie=$pulse_dir/cookie" \
+        -L "module-null-sink sink_name=velmora_sink" \
+        </dev/null >"$session_dir/pulseaudio.log" 2>&1 &
+pulse_pid=$!
+groups_started+=("$pulse_pid")
+export XDG_RUNTIME_DIR=$session_dir
+export PULSE_SERVER=unix:$pulse_dir/native
+export PULSE_CLIENTCONFIG=$pulse_dir/client.conf
+export VELMORA_PULSE_MONITOR=velmora_sink.monitor
+wait_until "$pulse_pid" pactl info \
+    || fail "PulseAudio did not start: $(cat "$session_dir/pulseaudio.log")"
+pactl set-default-sink velmora_sink || fail "no sink velmora_sink"
+
+# --- The command, in the background so that a signal reaches the traps at once.
+setsid "$@" &
+command_pid=$!
+groups_started=("$command_pid" "${groups_started[@]}")
+start_watchdog "${groups_started[@]}"
+wait "$command_pid"
+status=$?
+exit "$status"

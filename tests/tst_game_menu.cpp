@@ -1,0 +1,422 @@
+#include "support/CueRecorder.h"
+#include "support/GameSnapshot.h"
+#include "support/Play.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using play::kBackground;
+
+namespace {
+
+// The rules as the player reads them, each line closed by CR LF.
+const QString kRules = QStringLiteral(
+    "Remove as many marbles as possible.\r\n"
+    "\r\n"
+    "Legal moves are horizontal or vertical jumps of one marble\r\n"
+    "over another to an empty hole.\r\n"
+    "\r\n"
+    "Just drag a marble and drop it in an empty hole.\r\n"
+    "The marble that has been jumped over is removed.\r\n"
+    "\r\n"
+    "The ultimate challange is to get one marble left\r\n"
+    "at the same position as the initial empty hole.\r\n");
+
+// Counts the presses that reach any widget of one window.
+class PressLog : public QObject {
+public:
+    explicit PressLog(const QWidget* window)
+        : window_(window)
+    {
+    }
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (press && widget != nullptr && widget->window() == window_)
+            ++presses;
+        return false;
+    }
+
+private:
+    const QWidget* window_;
+};
+
+QWidget* openDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && qobject_cast<QDialog*>(widget) != nullptr)
+            return widget;
+    }
+    return nullptr;
+}
+
+// Runs check with the modal widget that opening() brings up, then closes the
+// box it opened, modal or not, whatever check finds, so that no box stays
+// open to hold up the test.
+void whileBoxIsOpen(const std::function<void()>& opening, const std::function<void(QWidget* modal)>& check)
+{
+    QTimer::singleShot(0, [check] {
+        QWidget* modal = QApplication::activeModalWidget();
+        check(modal);
+        if (QWidget* box = modal != nullptr ? modal : openDialog())
+            box->close();
+    });
+    opening();
+}
+
+}
+
+class tst_game_menu : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void topLevelMenusAsBuilt_data();
+    void topLevelMenusAsBuilt();
+    void gameMenuItemsAsBuilt_data();
+    void gameMenuItemsAsBuilt();
+    void undoAndRedoItemsActAsClicks_data();
+    void undoAndRedoItemsActAsClicks();
+    void soundItemTurnsTheSwitchOver_data();
+    void soundItemTurnsTheSwitchOver();
+    void cuesFollowTheSoundSwitch_data();
+    void cuesFollowTheSoundSwitch();
+    void newGameRestoresTheStartAndKeepsTheSound_data();
+    void newGameRestoresTheStartAndKeepsTheSound();
+    void instructionsBox();
+    void boardTakesNoInputWhileABoxIsOpen_data();
+    void boardTakesNoInputWhileABoxIsOpen();
+    void exitUnloadsTheWindow();
+
+private:
+    QAction* item(const char* name) const { return GameSnapshot::item(*window_, name); }
+    void play(frmVelmora& window, const QString& script, bool byMenu);
+    void clickOnWindow(Qt::KeyboardModifiers keys, QPoint clientPoint);
+
+    std::unique_ptr<CueRecorder> cues_;
+    std::unique_ptr<frmVelmora> window_;
+};
+
+void tst_game_menu::init()
+{
+    cues_ = std::make_unique<CueRecorder>();
+    window_ = std::make_unique<frmVelmora>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void tst_game_menu::cleanup()
+{
+    window_.reset();
+    cues_.reset();
+}
+
+// "10>24" drags marble 10 into hole 24; "undo" and "redo" are chosen from the
+// menu, or given as Ctrl+click and Shift+click on the background.
+void tst_game_menu::play(frmVelmora& window, const QString& script, bool byMenu)
+{
+    for (const QString& step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (const std::optional<board::MoveRecord> move = play::moveFromToken(step)) {
+            play::jump(window, *move);
+            continue;
+        }
+        const bool undo = step == QLatin1String("undo");
+        if (byMenu)
+            GameSnapshot::item(window, undo ? "mnuUndo" : "mnuRedo")->trigger();
+        else
+            QTest::mouseClick(window.client(), Qt::LeftButton, undo ? Qt::ControlModifier : Qt::ShiftModifier, kBackground);
+    }
+}
+
+// A click that comes through the window system, which holds it back from a
+// window that a modal box blocks.
+void tst_game_menu::clickOnWindow(Qt::KeyboardModifiers keys, QPoint clientPoint)
+{
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, keys, play::windowPoint(*window_, clientPoint));
+}
+
+void tst_game_menu::topLevelMenusAsBuilt_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("items");
+
+    QTest::newRow("left spacer") << 0 << "a" << QString(70, QLatin1Char(' ')) << false << 0;
+    QTest::newRow("Game") << 1 << "mnuGame" << "&Game" << true << 7;
+    QTest::newRow("right spacer") << 2 << "b" << QString(51, QLatin1Char(' ')) << true << 0;
+}
+
+void tst_game_menu::topLevelMenusAsBuilt()
+{
+    QFETCH(int, position);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(bool, enabled);
+    QFETCH(int, items);
+
+    const auto* bar = window_->findChild<QMenuBar*>();
+    QVERIFY(bar != nullptr);
+    QCOMPARE(bar->actions().size(), 3);
+    const QAction* title = bar->actions().at(position);
+    QVERIFY(title->menu() != nullptr);
+    QCOMPARE(title->menu()->objectName(), name);
+    QCOMPARE(title->text(), caption);
+    QCOMPARE(title->isEnabled(), enabled);
+    QCOMPARE(title->menu()->actions().size(), items);
+}
+
+void tst_game_menu::gameMenuItemsAsBuilt_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("checked");
+
+    QTest::newRow("About") << 0 << "mnuAbout" << "&About" << true << false;
+    QTest::newRow("Instructions") << 1 << "mnuInstructions" << "&Instructions" << true << false;
+    QTest::newRow("New-Game") << 2 << "mnuNewGame" << "&New-Game" << true << false;
+    QTest::newRow("Redo") << 3 << "mnuRedo" << "&Redo        (Shift+click)" << false << false;
+    QTest::newRow("Undo") << 4 << "mnuUndo" << "&Undo        (Ctrl+click)" << false << false;
+    QTest::newRow("Sound") << 5 << "mnuSound" << "&Sound" << true << true;
+    QTest::newRow("Exit") << 6 << "mnuExit" << "E&xit" << true << false;
+}
+
+void tst_game_menu::gameMenuItemsAsBuilt()
+{
+    QFETCH(int, position);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(bool, enabled);
+    QFETCH(bool, checked);
+
+    const auto* game = window_->findChild<QMenu*>(QStringLiteral("mnuGame"));
+    QVERIFY(game != nullptr);
+    const QAction* action = game->actions().at(position);
+    QCOMPARE(action->objectName(), name);
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->isEnabled(), enabled);
+    QCOMPARE(action->isChecked(), checked);
+    // Only the sound switch is a switch.
+    QCOMPARE(action->isCheckable(), name == QLatin1String("mnuSound"));
+}
+
+void tst_game_menu::undoAndRedoItemsActAsClicks_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("moveNo");
+
+    const QString three = play::solution(3);
+    const QString all = play::solution(31);
+    QTest::newRow("nothing to undo or redo") << "undo redo" << 0;
+    QTest::newRow("one move undone") << play::solution(1) + " undo" << 0;
+    QTest::newRow("two undone, one redone") << three + " undo undo redo" << 2;
+    QTest::newRow("redo past the end") << three + " undo redo redo" << 3;
+    QTest::newRow("a new move cuts off redo") << three + " undo undo 19>17 redo" << 2;
+    QTest::newRow("a whole game undone and redone")
+        << all + " " + QStringList(31, "undo").join(' ') + " " + QStringList(32, "redo").join(' ') << 31;
+}
+
+void tst_game_menu::undoAndRedoItemsActAsClicks()
+{
+    QFETCH(QString, script);
+    QFETCH(int, moveNo);
+
+    play(*window_, script, false);
+    const GameSnapshot byClicks = GameSnapshot::of(*window_);
+    const QStringList clickCues = cues_->cues();
+    cues_->clear();
+    frmVelmora other;
+    play(other, script, true);
+
+    QCOMPARE(byClicks.moveNo, moveNo);
+    QCOMPARE(GameSnapshot::of(other), byClicks);
+    QCOMPARE(cues_->cues(), clickCues);
+}
+
+void tst_game_menu::soundItemTurnsTheSwitchOver_data()
+{
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<bool>("after");
+
+    QTest::newRow("on, chosen once") << true << 1 << false;
+    QTest::newRow("on, chosen twice") << true << 2 << true;
+    QTest::newRow("off, chosen once") << false << 1 << true;
+    QTest::newRow("off, chosen twice") << false << 2 << false;
+}
+
+void tst_game_menu::soundItemTurnsTheSwitchOver()
+{
+    QFETCH(bool, before);
+    QFETCH(int, times);
+    QFETCH(bool, after);
+
+    if (!before)
+        item("mnuSound")->trigger();
+    QCOMPARE(item("mnuSound")->isChecked(), before);
+    for (int time = 0; time < times; ++time)
+        item("mnuSound")->trigger();
+    QCOMPARE(item("mnuSound")->isChecked(), after);
+}
+
+void tst_game_menu::cuesFollowTheSoundSwitch_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<int>("moveNo");
+    QTest::addColumn<int>("cues");
+
+    QTest::newRow("move, sound on") << "15>17" << true << 2 << 1;
+    QTest::newRow("move, sound off") << "15>17" << false << 2 << 0;
+    QTest::newRow("undo, sound on") << "undo" << true << 0 << 1;
+    QTest::newRow("undo, sound off") << "undo" << false << 0 << 0;
+    QTest::newRow("redo, sound on") << "redo" << true << 2 << 1;
+    QTest::newRow("redo, sound off") << "redo" << false << 2 << 0;
+}
+
+void tst_game_menu::cuesFollowTheSoundSwitch()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, sound);
+    QFETCH(int, moveNo);
+    QFETCH(int, cues);
+
+    // One move applied and one undone, so that every step can act.
+    play(*window_, play::solution(2) + " undo", true);
+    if (!sound)
+        item("mnuSound")->trigger();
+    cues_->clear();
+
+    play(*window_, step, true);
+
+    QCOMPARE(window_->moveNo(), moveNo);
+    QCOMPARE(cues_->cues(), QStringList(cues, CueRecorder::dropCue()));
+}
+
+void tst_game_menu::newGameRestoresTheStartAndKeepsTheSound_data()
+{
+    QTest::addColumn<bool>("sound");
+
+    QTest::newRow("sound on") << true;
+    QTest::newRow("sound off") << false;
+}
+
+void tst_game_menu::newGameRestoresTheStartAndKeepsTheSound()
+{
+    QFETCH(bool, sound);
+
+    play(*window_, play::solution(3) + " undo", true);
+    if (!sound)
+        item("mnuSound")->trigger();
+    cues_->clear();
+
+    item("mnuNewGame")->trigger();
+    QCOMPARE(GameSnapshot::of(*window_), expected::game({}, {}, 24, false, false, sound));
+    // The move that could have been redone is gone.
+    play(*window_, QStringLiteral("redo"), false);
+    QCOMPARE(GameSnapshot::of(*window_), expected::game({}, {}, 24, false, false, sound));
+    QCOMPARE(cues_->cues(), QStringList());
+}
+
+void tst_game_menu::instructionsBox()
+{
+    const QMessageBox* shown = nullptr;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    qsizetype buttonCount = 0;
+    Qt::WindowModality modality = Qt::NonModal;
+
+    whileBoxIsOpen([this] { item("mnuInstructions")->trigger(); }, [&](QWidget* box) {
+        shown = qobject_cast<QMessageBox*>(box);
+        if (shown == nullptr)
+            return;
+        title = shown->windowTitle();
+        text = shown->text();
+        icon = shown->icon();
+        buttons = shown->standardButtons();
+        buttonCount = shown->buttons().size();
+        modality = shown->windowModality();
+    });
+
+    QVERIFY(shown != nullptr);
+    QCOMPARE(title, QStringLiteral("Velmora playing instructions"));
+    QCOMPARE(text.toUtf8(), kRules.toUtf8());
+    QCOMPARE(icon, QMessageBox::Information);
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(buttonCount, 1);
+    QCOMPARE(modality, Qt::ApplicationModal);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void tst_game_menu::boardTakesNoInputWhileABoxIsOpen_data()
+{
+    QTest::addColumn<QString>("menuItem");
+
+    QTest::newRow("instructions") << "mnuInstructions";
+    QTest::newRow("about") << "mnuAbout";
+}
+
+void tst_game_menu::boardTakesNoInputWhileABoxIsOpen()
+{
+    QFETCH(QString, menuItem);
+
+    // Undo and redo both open, so that either click would show.
+    play(*window_, play::solution(2) + " undo", true);
+    const GameSnapshot before = GameSnapshot::of(*window_);
+    cues_->clear();
+    PressLog log(window_.get());
+    qApp->installEventFilter(&log);
+
+    bool boxWasOpen = false;
+    GameSnapshot during;
+    const QPoint emptyHole(10 % 7 * 50 + 74 + 16, 10 / 7 * 50 + 44 + 16);
+    const QPoint marble(3 % 7 * 50 + 74 + 16, 3 / 7 * 50 + 44 + 16);
+    whileBoxIsOpen([&] { item(menuItem.toLatin1().constData())->trigger(); }, [&](QWidget* box) {
+        boxWasOpen = box != nullptr && box->window() != window_.get();
+        clickOnWindow(Qt::ControlModifier, kBackground);
+        clickOnWindow(Qt::ShiftModifier, emptyHole);
+        clickOnWindow(Qt::NoModifier, marble);
+        during = GameSnapshot::of(*window_);
+    });
+    const int pressesWhileOpen = log.presses;
+
+    QVERIFY(boxWasOpen);
+    QCOMPARE(pressesWhileOpen, 0);
+    QCOMPARE(during, before);
+    QCOMPARE(GameSnapshot::of(*window_), before);
+    QCOMPARE(cues_->count(), 0);
+
+    // The same click once the box is closed does reach the board.
+    clickOnWindow(Qt::ControlModifier, kBackground);
+    qApp->removeEventFilter(&log);
+    QCOMPARE(window_->moveNo(), 0);
+}
+
+void tst_game_menu::exitUnloadsTheWindow()
+{
+    QSignalSpy unloaded(window_.get(), &frmVelmora::unloaded);
+    item("mnuExit")->trigger();
+    QCOMPARE(unloaded.count(), 1);
+    QVERIFY(!window_->isVisible());
+}
+
+QTEST_MAIN(tst_game_menu)
+#include "tst_game_menu.moc"

@@ -1,0 +1,235 @@
+#include "support/CueRecorder.h"
+#include "support/GameSnapshot.h"
+#include "support/Play.h"
+
+#include <QDataStream>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// Where a drag of the table below ends.
+enum class DragEnd { OnHole, OnMarble, OnBackground, Nowhere };
+
+// Sees the marble go out of its hole and come back.
+class VisibilityLog : public QObject {
+public:
+    QStringList changes;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::HideToParent)
+            changes << QStringLiteral("hidden");
+        else if (event->type() == QEvent::ShowToParent)
+            changes << QStringLiteral("shown");
+        return false;
+    }
+};
+
+}
+
+Q_DECLARE_METATYPE(DragEnd)
+
+class tst_moves : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void dropThatIsNoMoveChangesNothing_data();
+    void dropThatIsNoMoveChangesNothing();
+    void firstMove_data();
+    void firstMove();
+    void moveAfterUndoCutsOffRedo();
+    void dragFromElsewhereIsRefused_data();
+    void dragFromElsewhereIsRefused();
+    void wholeGameEndsWithOneMarbleInTheCentre();
+
+private:
+    void play(const QString& moves);
+
+    std::unique_ptr<CueRecorder> cues_;
+    std::unique_ptr<frmVelmora> window_;
+};
+
+void tst_moves::init()
+{
+    cues_ = std::make_unique<CueRecorder>();
+    window_ = std::make_unique<frmVelmora>();
+}
+
+void tst_moves::cleanup()
+{
+    window_.reset();
+    cues_.reset();
+}
+
+void tst_moves::play(const QString& moves)
+{
+    for (const board::MoveRecord& move : play::moves(moves))
+        play::jump(*window_, move);
+}
+
+void tst_moves::dropThatIsNoMoveChangesNothing_data()
+{
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<DragEnd>("end");
+    QTest::addColumn<int>("target");
+
+    QTest::newRow("diagonal, one point") << "" << 16 << DragEnd::OnHole << 24;
+    QTest::newRow("diagonal, two points over a marble") << "10>24" << 29 << DragEnd::OnHole << 17;
+    QTest::newRow("one row and two columns") << "10>24" << 22 << DragEnd::OnHole << 17;
+    QTest::newRow("one point") << "" << 17 << DragEnd::OnHole << 24;
+    QTest::newRow("three points") << "" << 3 << DragEnd::OnHole << 24;
+    QTest::newRow("two apart across a row's end") << "22>24" << 20 << DragEnd::OnHole << 22;
+    QTest::newRow("over an empty hole") << "10>24" << 3 << DragEnd::OnHole << 17;
+    QTest::newRow("onto its own hole") << "" << 10 << DragEnd::OnHole << 10;
+    QTest::newRow("onto its own hole mid-game") << "10>24 15>17" << 3 << DragEnd::OnHole << 3;
+    QTest::newRow("onto a marble") << "" << 10 << DragEnd::OnMarble << 11;
+    QTest::newRow("onto the background") << "" << 10 << DragEnd::OnBackground << 0;
+    QTest::newRow("onto the background mid-game") << "10>24" << 3 << DragEnd::OnBackground << 0;
+    QTest::newRow("ended with no drop") << "" << 10 << DragEnd::Nowhere << 0;
+    QTest::newRow("ended with no drop mid-game") << "10>24 15>17" << 3 << DragEnd::Nowhere << 0;
+}
+
+void tst_moves::dropThatIsNoMoveChangesNothing()
+{
+    QFETCH(QString, moves);
+    QFETCH(int, source);
+    QFETCH(DragEnd, end);
+    QFETCH(int, target);
+
+    play(moves);
+    const GameSnapshot before = GameSnapshot::of(*window_);
+    cues_->clear();
+    BoardImage* marble = window_->marbleImage(static_cast<std::int16_t>(source));
+    VisibilityLog log;
+    marble->installEventFilter(&log);
+
+    if (end == DragEnd::Nowhere) {
+        // The offscreen platform ends a drag at once, with no drop.
+        QTest::mousePress(marble, Qt::LeftButton);
+        QTest::mouseRelease(marble, Qt::LeftButton);
+    } else {
+        window_->imgMarble_DragOver(marble);
+        if (end == DragEnd::OnHole)
+            window_->imgHole_DragDrop(static_cast<std::int16_t>(target), marble);
+        else if (end == DragEnd::OnMarble)
+            window_->imgMarble_DragDrop(marble);
+        else
+            window_->Form_DragDrop(marble);
+    }
+
+    QCOMPARE(log.changes, (QStringList{"hidden", "shown"}));
+    QCOMPARE(GameSnapshot::of(*window_), before);
+    QCOMPARE(cues_->cues(), QStringList());
+}
+
+void tst_moves::firstMove_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("jumped");
+    QTest::addColumn<QPoint>("counterPlace");
+    QTest::addColumn<bool>("sound");
+
+    QTest::newRow("down") << 10 << 24 << 17 << QPoint(231, 153) << true;
+    QTest::newRow("up") << 38 << 24 << 31 << QPoint(231, 253) << true;
+    QTest::newRow("right") << 22 << 24 << 23 << QPoint(181, 203) << true;
+    QTest::newRow("left") << 26 << 24 << 25 << QPoint(281, 203) << true;
+    QTest::newRow("down, sound off") << 10 << 24 << 17 << QPoint(231, 153) << false;
+}
+
+void tst_moves::firstMove()
+{
+    QFETCH(int, source);
+    QFETCH(int, target);
+    QFETCH(int, jumped);
+    QFETCH(QPoint, counterPlace);
+    QFETCH(bool, sound);
+
+    GameSnapshot::item(*window_, "mnuSound")->setChecked(sound);
+    const board::MoveRecord move{static_cast<std::int16_t>(source), static_cast<std::int16_t>(target)};
+    play::jump(*window_, move);
+
+    QCOMPARE(window_->counter()->text(), QStringLiteral("31"));
+    QCOMPARE(window_->counter()->pos(), counterPlace);
+    QCOMPARE(GameSnapshot::of(*window_), expected::game({move}, {move}, jumped, true, false, sound));
+    QCOMPARE(cues_->cues(), sound ? QStringList{CueRecorder::dropCue()} : QStringList());
+}
+
+void tst_moves::moveAfterUndoCutsOffRedo()
+{
+    play(play::solution(3));
+    window_->UndoMove();
+    window_->UndoMove();
+    QVERIFY(GameSnapshot::of(*window_).redoEnabled);
+    cues_->clear();
+
+    const board::MoveRecord different{19, 17};
+    play::jump(*window_, different);
+
+    const board::MoveRecord first = play::kSolution[0];
+    QCOMPARE(GameSnapshot::of(*window_), expected::game({first, different}, {first, different}, 18, true, false));
+    QCOMPARE(cues_->cues(), QStringList{CueRecorder::dropCue()});
+}
+
+void tst_moves::dragFromElsewhereIsRefused_data()
+{
+    QTest::addColumn<QString>("receiver");
+
+    QTest::newRow("the empty hole") << "imgHole_24";
+    QTest::newRow("a marble") << "imgMarble_10";
+    QTest::newRow("the background") << "frmVelmoraClient";
+}
+
+// A drag that this window did not start, carrying what a drag of marble 10
+// carries: had any of it been taken, marble 10 would jump into the centre.
+void tst_moves::dragFromElsewhereIsRefused()
+{
+    QFETCH(QString, receiver);
+
+    QMimeData data;
+    QByteArray payload;
+    QDataStream(&payload, QIODevice::WriteOnly) << std::int16_t{10};
+    data.setData(QStringLiteral("application/x-velmora-marble"), payload);
+    auto* widget = window_->findChild<QWidget*>(receiver);
+    QVERIFY(widget != nullptr);
+    const GameSnapshot before = GameSnapshot::of(*window_);
+
+    const QPoint at(16, 16);
+    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &enter);
+    QVERIFY(!enter.isAccepted());
+    // Qt hands the move and the drop only to a widget that took the enter,
+    // so a window that wrongly took it would get the drop here.
+    QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+    QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &drop);
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(widget, &leave);
+
+    QCOMPARE(GameSnapshot::of(*window_), before);
+    QCOMPARE(cues_->cues(), QStringList());
+}
+
+void tst_moves::wholeGameEndsWithOneMarbleInTheCentre()
+{
+    for (qsizetype done = 0; done < play::kSolution.size(); ++done) {
+        play::jump(*window_, play::kSolution[done]);
+        QCOMPARE(window_->counter()->text(), QString::number(31 - done));
+    }
+
+    QCOMPARE(GameSnapshot::of(*window_), expected::game(play::kSolution, play::kSolution, 31, true, false));
+    QCOMPARE(GameSnapshot::of(*window_).marbles, QList<int>{24});
+    QCOMPARE(window_->counter()->text(), QStringLiteral("1"));
+    QCOMPARE(cues_->cues(), QStringList(31, CueRecorder::dropCue()));
+}
+
+QTEST_MAIN(tst_moves)
+#include "tst_moves.moc"
