@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -103,7 +102,7 @@ private slots:
 
 private:
     QAction* item(const char* name) const { return GameSnapshot::item(*window_, name); }
-    void play(frmVelmora& window, const QString& script, bool byMenu);
+    void run(frmVelmora& window, const QString& script, bool byMenu);
     void clickOnWindow(Qt::KeyboardModifiers keys, QPoint clientPoint);
 
     std::unique_ptr<CueRecorder> cues_;
@@ -126,7 +125,7 @@ void tst_game_menu::cleanup()
 
 // "10>24" drags marble 10 into hole 24; "undo" and "redo" are chosen from the
 // menu, or given as Ctrl+click and Shift+click on the background.
-void tst_game_menu::play(frmVelmora& window, const QString& script, bool byMenu)
+void tst_game_menu::run(frmVelmora& window, const QString& script, bool byMenu)
 {
     for (const QString& step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (const std::optional<board::MoveRecord> move = play::moveFromToken(step)) {
@@ -237,12 +236,12 @@ void tst_game_menu::undoAndRedoItemsActAsClicks()
     QFETCH(QString, script);
     QFETCH(int, moveNo);
 
-    play(*window_, script, false);
+    run(*window_, script, false);
     const GameSnapshot byClicks = GameSnapshot::of(*window_);
     const QStringList clickCues = cues_->cues();
     cues_->clear();
     frmVelmora other;
-    play(other, script, true);
+    run(other, script, true);
 
     QCOMPARE(byClicks.moveNo, moveNo);
     QCOMPARE(GameSnapshot::of(other), byClicks);
@@ -298,12 +297,12 @@ void tst_game_menu::cuesFollowTheSoundSwitch()
     QFETCH(int, cues);
 
     // One move applied and one undone, so that every step can act.
-    play(*window_, play::solution(2) + " undo", true);
+    run(*window_, play::solution(2) + " undo", true);
     if (!sound)
         item("mnuSound")->trigger();
     cues_->clear();
 
-    play(*window_, step, true);
+    run(*window_, step, true);
 
     QCOMPARE(window_->moveNo(), moveNo);
     QCOMPARE(cues_->cues(), QStringList(cues, CueRecorder::dropCue()));
@@ -321,7 +320,7 @@ void tst_game_menu::newGameRestoresTheStartAndKeepsTheSound()
 {
     QFETCH(bool, sound);
 
-    play(*window_, play::solution(3) + " undo", true);
+    run(*window_, play::solution(3) + " undo", true);
     if (!sound)
         item("mnuSound")->trigger();
     cues_->clear();
@@ -329,7 +328,7 @@ void tst_game_menu::newGameRestoresTheStartAndKeepsTheSound()
     item("mnuNewGame")->trigger();
     QCOMPARE(GameSnapshot::of(*window_), expected::game({}, {}, 24, false, false, sound));
     // The move that could have been redone is gone.
-    play(*window_, QStringLiteral("redo"), false);
+    run(*window_, QStringLiteral("redo"), false);
     QCOMPARE(GameSnapshot::of(*window_), expected::game({}, {}, 24, false, false, sound));
     QCOMPARE(cues_->cues(), QStringList());
 }
@@ -379,7 +378,7 @@ void tst_game_menu::boardTakesNoInputWhileABoxIsOpen()
     QFETCH(QString, menuItem);
 
     // Undo and redo both open, so that either click would show.
-    play(*window_, play::solution(2) + " undo", true);
+    run(*window_, play::solution(2) + " undo", true);
     const GameSnapshot before = GameSnapshot::of(*window_);
     cues_->clear();
     PressLog log(window_.get());
@@ -387,8 +386,8 @@ void tst_game_menu::boardTakesNoInputWhileABoxIsOpen()
 
     bool boxWasOpen = false;
     GameSnapshot during;
-    const QPoint emptyHole(10 % 7 * 50 + 74 + 16, 10 / 7 * 50 + 44 + 16);
-    const QPoint marble(3 % 7 * 50 + 74 + 16, 3 / 7 * 50 + 44 + 16);
+    const QPoint emptyHole = window_->holeImage(10)->geometry().center();
+    const QPoint marble = window_->marbleImage(3)->geometry().center();
     whileBoxIsOpen([&] { item(menuItem.toLatin1().constData())->trigger(); }, [&](QWidget* box) {
         boxWasOpen = box != nullptr && box->window() != window_.get();
         clickOnWindow(Qt::ControlModifier, kBackground);
@@ -396,17 +395,16 @@ void tst_game_menu::boardTakesNoInputWhileABoxIsOpen()
         clickOnWindow(Qt::NoModifier, marble);
         during = GameSnapshot::of(*window_);
     });
-    const int pressesWhileOpen = log.presses;
+    qApp->removeEventFilter(&log);
 
     QVERIFY(boxWasOpen);
-    QCOMPARE(pressesWhileOpen, 0);
+    QCOMPARE(log.presses, 0);
     QCOMPARE(during, before);
     QCOMPARE(GameSnapshot::of(*window_), before);
     QCOMPARE(cues_->count(), 0);
 
     // The same click once the box is closed does reach the board.
     clickOnWindow(Qt::ControlModifier, kBackground);
-    qApp->removeEventFilter(&log);
     QCOMPARE(window_->moveNo(), 0);
 }
 

@@ -3,6 +3,15 @@
 
 #include <QtTest>
 
+namespace board {
+
+char* toString(const MoveRecord& move)
+{
+    return qstrdup(QByteArray::number(move.source) + '>' + QByteArray::number(move.target));
+}
+
+}
+
 namespace {
 
 // Every point of the cross holds a marble except the listed ones.

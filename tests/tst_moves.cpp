@@ -49,7 +49,7 @@ private slots:
     void wholeGameEndsWithOneMarbleInTheCentre();
 
 private:
-    void play(const QString& moves);
+    void makeMoves(const QString& moves);
 
     std::unique_ptr<CueRecorder> cues_;
     std::unique_ptr<frmVelmora> window_;
@@ -67,7 +67,7 @@ void tst_moves::cleanup()
     cues_.reset();
 }
 
-void tst_moves::play(const QString& moves)
+void tst_moves::makeMoves(const QString& moves)
 {
     for (const board::MoveRecord& move : play::moves(moves))
         play::jump(*window_, move);
@@ -78,7 +78,7 @@ void tst_moves::dropThatIsNoMoveChangesNothing_data()
     QTest::addColumn<QString>("moves");
     QTest::addColumn<int>("source");
     QTest::addColumn<DragEnd>("end");
-    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("target"); // the hole, for a drop on one
 
     QTest::newRow("diagonal, one point") << "" << 16 << DragEnd::OnHole << 24;
     QTest::newRow("diagonal, two points over a marble") << "10>24" << 29 << DragEnd::OnHole << 17;
@@ -89,7 +89,7 @@ void tst_moves::dropThatIsNoMoveChangesNothing_data()
     QTest::newRow("over an empty hole") << "10>24" << 3 << DragEnd::OnHole << 17;
     QTest::newRow("onto its own hole") << "" << 10 << DragEnd::OnHole << 10;
     QTest::newRow("onto its own hole mid-game") << "10>24 15>17" << 3 << DragEnd::OnHole << 3;
-    QTest::newRow("onto a marble") << "" << 10 << DragEnd::OnMarble << 11;
+    QTest::newRow("onto a marble") << "" << 10 << DragEnd::OnMarble << 0;
     QTest::newRow("onto the background") << "" << 10 << DragEnd::OnBackground << 0;
     QTest::newRow("onto the background mid-game") << "10>24" << 3 << DragEnd::OnBackground << 0;
     QTest::newRow("ended with no drop") << "" << 10 << DragEnd::Nowhere << 0;
@@ -103,7 +103,7 @@ void tst_moves::dropThatIsNoMoveChangesNothing()
     QFETCH(DragEnd, end);
     QFETCH(int, target);
 
-    play(moves);
+    makeMoves(moves);
     const GameSnapshot before = GameSnapshot::of(*window_);
     cues_->clear();
     BoardImage* marble = window_->marbleImage(static_cast<std::int16_t>(source));
@@ -164,7 +164,7 @@ void tst_moves::firstMove()
 
 void tst_moves::moveAfterUndoCutsOffRedo()
 {
-    play(play::solution(3));
+    makeMoves(play::solution(3));
     window_->UndoMove();
     window_->UndoMove();
     QVERIFY(GameSnapshot::of(*window_).redoEnabled);

@@ -171,6 +171,7 @@ void tst_sound_service::initTestCase()
     // and to no desktop's session server; until then there is none.
     m_socket = m_serverHome.filePath(QStringLiteral("native"));
     qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(m_socket));
+    qputenv("PULSE_COOKIE", QFile::encodeName(m_serverHome.filePath(QStringLiteral(".config/pulse/cookie"))));
 }
 
 void tst_sound_service::cleanupTestCase()
@@ -241,8 +242,8 @@ void tst_sound_service::int16SamplesMatchFloatSamples_data()
 {
     QTest::addColumn<QStringList>("soxOptions");
 
-    QTest::newRow("PCM 16-bit") << QStringList {QStringLiteral("-e"), QStringLiteral("signed-integer"), QStringLiteral("-b"), QStringLiteral("16")};
-    QTest::newRow("float 32-bit") << QStringList {QStringLiteral("-e"), QStringLiteral("floating-point"), QStringLiteral("-b"), QStringLiteral("32")};
+    QTest::newRow("PCM 16-bit") << QStringLiteral("-e signed-integer -b 16").split(u' ');
+    QTest::newRow("float 32-bit") << QStringLiteral("-e floating-point -b 32").split(u' ');
 }
 
 void tst_sound_service::int16SamplesMatchFloatSamples()
@@ -382,7 +383,8 @@ bool tst_sound_service::startSoundServer()
     m_server->setProcessEnvironment(environment);
     m_server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_server->start(pulseaudio, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                                    QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error"),
+                                    QStringLiteral("--use-pid-file=no"), QStringLiteral("--realtime=no"),
+                                    QStringLiteral("--high-priority=no"), QStringLiteral("--log-level=error"),
                                     QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=velmora_test norewinds=1"),
                                     QStringLiteral("-L"), QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + m_socket});
     QElapsedTimer waited;
@@ -429,9 +431,9 @@ void tst_sound_service::playsOnceSoundServerAppears()
 
     QProcess* recorder = startRecording();
     platform::playSoundAsync(dropWav());
-    QTest::qWait(800);
+    QTest::qWait(1000);
     const QList<double> recorded = stopRecording(recorder);
-    QVERIFY2(peakOf(recorded) > 0.2, qPrintable(QString::number(peakOf(recorded))));
+    QVERIFY2(peakOf(recorded) > 0.5, qPrintable(QString::number(peakOf(recorded))));
 }
 
 void tst_sound_service::newCueCutsOffTheOneStillPlaying()
@@ -449,8 +451,12 @@ void tst_sound_service::newCueCutsOffTheOneStillPlaying()
     const QList<double> recorded = stopRecording(recorder);
 
     QVERIFY(recorded.size() > 44100);
-    QVERIFY(peakOf(recorded) > 0.2);
-    // The long tone would still sound here if the second cue had not cut it off.
+    const auto onset = std::find_if(recorded.cbegin(), recorded.cend(), [](double sample) { return std::abs(sample) > 0.2; });
+    QVERIFY(onset != recorded.cend());
+    // Held at full strength a while after it began, as only the long tone is...
+    const double afterOnset = peakOf(recorded.mid(onset - recorded.cbegin() + 4410, 4410));
+    QVERIFY2(afterOnset > 0.4, qPrintable(QString::number(afterOnset)));
+    // ...which would still sound here if the second cue had not cut it off.
     const double lastHalfSecond = peakOf(recorded, recorded.size() - 22050);
     QVERIFY2(lastHalfSecond < 0.01, qPrintable(QString::number(lastHalfSecond)));
 }
@@ -464,14 +470,14 @@ void tst_sound_service::readsTheFileAtEachCue()
     auto heardFromCue = [this, &path] {
         QProcess* recorder = startRecording();
         platform::playSoundAsync(path);
-        QTest::qWait(700);
+        QTest::qWait(1000);
         const QList<double> recorded = stopRecording(recorder);
         return recorded.size() > 22050 ? peakOf(recorded) : -1.0;
     };
 
     QCOMPARE(heardFromCue(), 0.0);
     QVERIFY(QFile::copy(dropWav(), path));
-    QVERIFY(heardFromCue() > 0.2);
+    QVERIFY(heardFromCue() > 0.5);
     QVERIFY(QFile::remove(path));
     makeToneWithSox(path, {}, 0.2, 0.0);
     QCOMPARE(heardFromCue(), 0.0);
@@ -495,9 +501,9 @@ void tst_sound_service::badFilesLeaveTheServiceWorking()
     platform::playSoundAsync(dropWav());
     if (!hearing)
         QSKIP("needs pulseaudio and parec to hear the last cue");
-    QTest::qWait(800);
+    QTest::qWait(1000);
     const QList<double> recorded = stopRecording(recorder);
-    QVERIFY2(peakOf(recorded) > 0.2, qPrintable(QString::number(peakOf(recorded))));
+    QVERIFY2(peakOf(recorded) > 0.5, qPrintable(QString::number(peakOf(recorded))));
 }
 
 QTEST_GUILESS_MAIN(tst_sound_service)

@@ -109,6 +109,9 @@ void FuzzedWindow::openWindow()
 {
     window_.reset();
     window_ = std::make_unique<frmVelmora>();
+    // Shown, the window lays out its client and menu bar, so that the pointer
+    // finds the board where a player sees it.
+    window_->show();
     unloaded_ = false;
     QObject::connect(window_.get(), &frmVelmora::unloaded, [this] { unloaded_ = true; });
 }
@@ -285,7 +288,10 @@ std::optional<Fault> FuzzedWindow::foreignDrop(const Action& action) const
         event = std::make_unique<QDragMoveEvent>(target.at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     else
         event = std::make_unique<QDropEvent>(QPointF(target.at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    event->accept();
+    // Qt hands a move or a drop only to a widget that took the drag's enter,
+    // and the window must refuse the enter itself: a move or a drop that is
+    // taken, or an enter that is not refused, is a drag let in.
+    event->setAccepted(action.dragEvent == QEvent::DragEnter);
     QCoreApplication::sendEvent(target.widget, event.get());
     return unless(!event->isAccepted(), "a drag from elsewhere is refused",
                   [&] { return QStringLiteral("%1 accepted it").arg(target.widget->objectName()); });

@@ -1,6 +1,8 @@
 #include "X11Harness.h"
 
+#include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QTest>
 #include <QtGlobal>
 
 using namespace std::chrono_literals;
@@ -11,6 +13,7 @@ namespace {
 // test well before CTest's own timeout.
 constexpr std::chrono::milliseconds kToolTimeout = 20s;
 constexpr std::chrono::milliseconds kWindowTimeout = 20s;
+constexpr std::chrono::milliseconds kSteadyTimeout = 10s;
 
 // A pause after each pointer move, so that the program has seen the pointer
 // arrive before a button changes.
@@ -130,6 +133,21 @@ QImage X11Harness::windowShot() const
 {
     const QRect geometry = windowGeometry();
     return geometry.isEmpty() ? QImage() : screenshot().copy(geometry);
+}
+
+QImage X11Harness::steadyWindowShot(const std::function<bool(const QImage&)>& ready) const
+{
+    const QDeadlineTimer deadline(kSteadyTimeout);
+    QImage previous;
+    while (!deadline.hasExpired()) {
+        QImage shot = windowShot();
+        if (!shot.isNull() && shot == previous && (!ready || ready(shot)))
+            return shot;
+        previous = std::move(shot);
+        QTest::qWait(50);
+    }
+    qWarning("the window did not settle");
+    return {};
 }
 
 QPoint X11Harness::toScreen(QPoint point) const

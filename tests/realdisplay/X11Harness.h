@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <functional>
 
 // Drives the program under test on the session's X server with the tools a
 // desktop answers to: xdotool for input, xwininfo for geometry, ImageMagick
@@ -35,6 +36,10 @@ public:
     // The screen under the window: what the window shows, and the root
     // window where the window's shape leaves it out.
     QImage windowShot() const;
+    // A window shot once ready holds for it and the window has stopped
+    // changing (two shots in a row alike), so that what the program was
+    // painting is finished; a null image if that does not come to pass.
+    QImage steadyWindowShot(const std::function<bool(const QImage&)>& ready = {}) const;
 
     [[nodiscard]] bool moveTo(QPoint point) const;
     [[nodiscard]] bool press(QPoint point, Qt::MouseButton button = Qt::LeftButton,

@@ -42,8 +42,8 @@ fail() {
     exit 1
 }
 
-# Polls CHECK (a command) until it succeeds, for at most ten seconds, as long
-# as the process PID lives.
+# wait_until PID COMMAND...: runs COMMAND until it succeeds, for at most ten
+# seconds, and gives up early when the process PID has died.
 wait_until() {
     local pid=$1
     shift
@@ -79,6 +79,8 @@ groups_started+=("$xvfb_pid")
 wait_until "$xvfb_pid" test -s "$display_file" \
     || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
 export DISPLAY=:$(head -n 1 "$display_file")
+# The desktop the script was started from, if any, is not this one.
+unset WAYLAND_DISPLAY
 wait_until "$xvfb_pid" xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
 
 # --- Window manager, with only the bindings the tests rely on.
@@ -109,9 +111,10 @@ wait_until "$openbox_pid" window_manager_is_up \
 # Qt takes its logical dots per inch from Xft.dpi, not from the screen size.
 xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
 
-# --- Sound server: private runtime and state folders, no autospawn, never
-# exits by itself. -n skips the system's default.pa, so only the null sink
-# and the socket below exist; as root it warns and runs all the same.
+# --- Sound server: private runtime and state folders, away from any
+# desktop's session bus, no autospawn, never exits by itself. -n skips the
+# system's default.pa, so only the null sink and the socket below exist; as
+# root it warns and runs all the same.
 pulse_dir=$session_dir/pulse
 mkdir -m 700 "$pulse_dir"
 head -c 256 /dev/urandom >"$pulse_dir/cookie"

@@ -83,10 +83,9 @@ void BoardOnScreenTest::initTestCase()
     rootBefore_ = X11Harness::screenshot();
     QVERIFY(!rootBefore_.isNull());
     QVERIFY(x11_.start());
-    // The first frame may follow the mapping by a moment.
-    QTest::qWait(500);
     geometry_ = x11_.windowGeometry();
-    shot_ = x11_.windowShot();
+    // Painted: the background shows between the corner blocks' places.
+    shot_ = x11_.steadyWindowShot([](const QImage& shot) { return isBackground(shot.pixelColor(120, 120)); });
     QVERIFY(!shot_.isNull());
 }
 

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 
 // What a game shows and keeps at one moment: the marbles on the board, the
 // counter's text and place, the window's numbers and history, and the menu

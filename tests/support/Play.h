@@ -5,14 +5,11 @@
 #include "board/frmVelmora.h"
 
 #include <QList>
-#include <QMetaType>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QWindow>
 #include <optional>
-
-Q_DECLARE_METATYPE(board::MoveRecord)
 
 namespace play {
 
@@ -41,10 +38,10 @@ inline QPoint windowPoint(const frmVelmora& window, QPoint clientPoint)
 inline std::optional<board::MoveRecord> moveFromToken(const QString& token)
 {
     const QStringList points = token.split(QLatin1Char('>'));
-    bool sourceIsNumber = false;
-    bool targetIsNumber = false;
     if (points.size() != 2)
         return std::nullopt;
+    bool sourceIsNumber = false;
+    bool targetIsNumber = false;
     const auto source = static_cast<std::int16_t>(points[0].toInt(&sourceIsNumber));
     const auto target = static_cast<std::int16_t>(points[1].toInt(&targetIsNumber));
     if (!sourceIsNumber || !targetIsNumber)
