@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 using platform::WaveDecoder;
@@ -148,14 +149,17 @@ private slots:
     void routesCuesToTheReplacement();
 
     void playsOnceSoundServerAppears();
+    void playsEveryEncoding_data();
+    void playsEveryEncoding();
     void newCueCutsOffTheOneStillPlaying();
     void readsTheFileAtEachCue();
     void badFilesLeaveTheServiceWorking();
 
 private:
     bool startSoundServer();
-    QProcess* startRecording();
-    static QList<double> stopRecording(QProcess* recorder);
+    // What the null sink played while cues ran and for milliseconds after;
+    // empty when no recording could be made.
+    static QList<double> record(const std::function<void()>& cues, int milliseconds);
 
     QTemporaryDir m_files;
     QTemporaryDir m_serverHome;
@@ -397,27 +401,26 @@ bool tst_sound_service::startSoundServer()
     return true;
 }
 
-QProcess* tst_sound_service::startRecording()
+QList<double> tst_sound_service::record(const std::function<void()>& cues, int milliseconds)
 {
-    auto* recorder = new QProcess(this);
-    recorder->start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("velmora_test.monitor"), QStringLiteral("--raw"),
-                                                 QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
-                                                 QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
-    if (!recorder->waitForStarted() || !QTest::qWaitFor([recorder] { return recorder->bytesAvailable() > 0; }, 5000))
-        qWarning("the recorder does not record");
-    return recorder;
-}
-
-QList<double> tst_sound_service::stopRecording(QProcess* recorder)
-{
-    recorder->terminate();
-    recorder->waitForFinished();
-    const QByteArray bytes = recorder->readAllStandardOutput();
-    recorder->deleteLater();
+    QProcess recorder;
+    recorder.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("velmora_test.monitor"), QStringLiteral("--raw"),
+                                                QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+                                                QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
+    // Cues only once the recording runs, so that none is missed.
+    if (!recorder.waitForStarted() || !QTest::qWaitFor([&recorder] { return recorder.bytesAvailable() > 0; }, 5000))
+        return {};
+    cues();
+    QTest::qWait(milliseconds);
+    recorder.terminate();
+    recorder.waitForFinished();
+    const QByteArray bytes = recorder.readAllStandardOutput();
     QList<double> samples;
     for (qsizetype at = 0; at + 1 < bytes.size(); at += 2)
         samples << qFromLittleEndian<qint16>(bytes.constData() + at) / 32768.0;
-    return samples;
+    // Shorter than asked means the recorder lost its hold; such a recording
+    // proves nothing either way.
+    return samples.size() >= milliseconds * 44 ? samples : QList<double> {};
 }
 
 void tst_sound_service::playsOnceSoundServerAppears()
@@ -429,11 +432,27 @@ void tst_sound_service::playsOnceSoundServerAppears()
     if (!startSoundServer())
         QSKIP("needs pulseaudio and parec");
 
-    QProcess* recorder = startRecording();
-    platform::playSoundAsync(dropWav());
-    QTest::qWait(1000);
-    const QList<double> recorded = stopRecording(recorder);
+    const QList<double> recorded = record([] { platform::playSoundAsync(dropWav()); }, 1000);
+    QVERIFY(!recorded.isEmpty());
     QVERIFY2(peakOf(recorded) > 0.5, qPrintable(QString::number(peakOf(recorded))));
+}
+
+void tst_sound_service::playsEveryEncoding_data()
+{
+    decodesEveryEncoding_data();
+}
+
+void tst_sound_service::playsEveryEncoding()
+{
+    QFETCH(QStringList, soxOptions);
+    if (!startSoundServer())
+        QSKIP("needs pulseaudio and parec");
+
+    const QString path = m_files.filePath(QStringLiteral("play ") + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".wav"));
+    makeToneWithSox(path, soxOptions, 0.3);
+    const QList<double> recorded = record([&path] { platform::playSoundAsync(path); }, 700);
+    QVERIFY(!recorded.isEmpty());
+    QVERIFY2(peakOf(recorded) > 0.4 && peakOf(recorded) < 0.6, qPrintable(QString::number(peakOf(recorded))));
 }
 
 void tst_sound_service::newCueCutsOffTheOneStillPlaying()
@@ -443,14 +462,13 @@ void tst_sound_service::newCueCutsOffTheOneStillPlaying()
     const QString longTone = m_files.filePath(QStringLiteral("long.wav"));
     makeToneWithSox(longTone, {QStringLiteral("-r"), QStringLiteral("44100")}, 3.0);
 
-    QProcess* recorder = startRecording();
-    platform::playSoundAsync(longTone);
-    QTest::qWait(400);
-    platform::playSoundAsync(dropWav());
-    QTest::qWait(1400);
-    const QList<double> recorded = stopRecording(recorder);
+    const QList<double> recorded = record([&longTone] {
+        platform::playSoundAsync(longTone);
+        QTest::qWait(400);
+        platform::playSoundAsync(dropWav());
+    }, 1400);
 
-    QVERIFY(recorded.size() > 44100);
+    QVERIFY(!recorded.isEmpty());
     const auto onset = std::find_if(recorded.cbegin(), recorded.cend(), [](double sample) { return std::abs(sample) > 0.2; });
     QVERIFY(onset != recorded.cend());
     // Held at full strength a while after it began, as only the long tone is...
@@ -468,11 +486,8 @@ void tst_sound_service::readsTheFileAtEachCue()
     const QString path = m_files.filePath(QStringLiteral("changing/Drop.wav"));
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     auto heardFromCue = [this, &path] {
-        QProcess* recorder = startRecording();
-        platform::playSoundAsync(path);
-        QTest::qWait(1000);
-        const QList<double> recorded = stopRecording(recorder);
-        return recorded.size() > 22050 ? peakOf(recorded) : -1.0;
+        const QList<double> recorded = record([&path] { platform::playSoundAsync(path); }, 1000);
+        return recorded.isEmpty() ? -1.0 : peakOf(recorded);
     };
 
     QCOMPARE(heardFromCue(), 0.0);
@@ -493,16 +508,18 @@ void tst_sound_service::badFilesLeaveTheServiceWorking()
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString random = m_files.filePath(QStringLiteral("cue-random.wav"));
     writeFile(random, QByteArray(4096, '\x5a'));
-    const bool hearing = startSoundServer();
-
-    QProcess* recorder = hearing ? startRecording() : nullptr;
-    for (const QString& bad : {huge, fifo, random, m_files.path(), m_files.filePath(QStringLiteral("missing.wav")), huge})
-        platform::playSoundAsync(bad);
-    platform::playSoundAsync(dropWav());
-    if (!hearing)
+    auto cues = [&] {
+        for (const QString& bad : {huge, fifo, random, m_files.path(), m_files.filePath(QStringLiteral("missing.wav")), huge})
+            platform::playSoundAsync(bad);
+        platform::playSoundAsync(dropWav());
+    };
+    if (!startSoundServer()) {
+        cues();
         QSKIP("needs pulseaudio and parec to hear the last cue");
-    QTest::qWait(1000);
-    const QList<double> recorded = stopRecording(recorder);
+    }
+
+    const QList<double> recorded = record(cues, 1000);
+    QVERIFY(!recorded.isEmpty());
     QVERIFY2(peakOf(recorded) > 0.5, qPrintable(QString::number(peakOf(recorded))));
 }
 

@@ -136,7 +136,7 @@ std::optional<Fault> FuzzedWindow::apply(const Action& action)
         fault = drag(action, cueDue);
         break;
     case Kind::DragWithoutDrop:
-        if (ReferenceGame::onCross(action.source) && !window_->marbleImage(action.source)->isHidden()) {
+        if (expected_.holds(action.source)) {
             QWidget* marble = window_->marbleImage(action.source);
             const QPoint centre(board::kImageSize / 2, board::kImageSize / 2);
             QTest::mousePress(marble, Qt::LeftButton, action.modifiers, centre);
@@ -165,26 +165,52 @@ std::optional<Fault> FuzzedWindow::apply(const Action& action)
     return check();
 }
 
+std::optional<QPoint> FuzzedWindow::clientPosition(const Spot& spot) const
+{
+    switch (spot.place) {
+    case Place::Point:
+        return board::imageTopLeft(spot.point) + spot.offset;
+    case Place::Background:
+        return spot.offset;
+    case Place::Counter:
+        return window_->counter()->pos() + spot.offset;
+    case Place::OutsideClient:
+    case Place::MenuBar:
+    case Place::Frame:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+FuzzedWindow::Seen FuzzedWindow::seenAt(const Spot& spot, std::int16_t& point) const
+{
+    if (spot.place == Place::OutsideClient)
+        return Seen::Background;
+    const std::optional<QPoint> at = clientPosition(spot);
+    if (!at)
+        return Seen::NotTheBoard;
+    // Point (r, c) shows at (c * 50 + 74, r * 50 + 44), 32 pixels square;
+    // the counter and the rim let the pointer through.
+    for (point = 0; point < board::kPointCount; ++point) {
+        const QRect image(point % 7 * 50 + 74, point / 7 * 50 + 44, 32, 32);
+        if (ReferenceGame::onCross(point) && image.contains(*at))
+            return expected_.holds(point) ? Seen::Marble : Seen::Hole;
+    }
+    point = 0;
+    return Seen::Background;
+}
+
 FuzzedWindow::Target FuzzedWindow::resolve(const Spot& spot) const
 {
     QWidget* client = window_->client();
-    const auto inClient = [client](QPoint at) {
-        // The pointer passes through the counter and the rim to what lies
-        // beneath, as the event delivery of the toolkit does.
-        QWidget* widget = client->childAt(at);
+    if (const std::optional<QPoint> at = clientPosition(spot)) {
+        // The toolkit's own choice of the widget under the pointer.
+        QWidget* widget = client->childAt(*at);
         if (widget == nullptr)
-            return Target{client, at};
-        return Target{widget, widget->mapFrom(client, at)};
-    };
+            return Target{client, *at};
+        return Target{widget, widget->mapFrom(client, *at)};
+    }
     switch (spot.place) {
-    case Place::Point:
-        return inClient(board::imageTopLeft(spot.point) + spot.offset);
-    case Place::Background:
-        return inClient(spot.offset);
-    case Place::Counter:
-        return inClient(window_->counter()->pos() + spot.offset);
-    case Place::OutsideClient:
-        return Target{client, spot.offset};
     case Place::MenuBar:
         return Target{window_->findChild<QMenuBar*>(), spot.offset};
     case Place::Frame: {
@@ -193,8 +219,9 @@ FuzzedWindow::Target FuzzedWindow::resolve(const Spot& spot) const
             return Target{window_.get(), spot.offset};
         return Target{widget, widget->mapFrom(window_.get(), spot.offset)};
     }
+    default:
+        return Target{client, spot.offset};
     }
-    return Target{client, spot.offset};
 }
 
 // Drag events go to the innermost widget under the pointer that takes drops.
@@ -208,26 +235,20 @@ FuzzedWindow::Target FuzzedWindow::dropTarget(const Spot& spot) const
     return target;
 }
 
-bool FuzzedWindow::actsAsBackgroundOrHole(const QWidget* widget) const
-{
-    if (widget == window_->client())
-        return true;
-    const auto* image = qobject_cast<const BoardImage*>(widget);
-    return image != nullptr && ReferenceGame::onCross(image->index()) && window_->holeImage(image->index()) == image;
-}
-
 std::optional<Fault> FuzzedWindow::press(const Action& action, bool doubleClick, bool& cueDue)
 {
-    const Target target = resolve(action.spot);
     // Only the first press of a double-click counts, and only with Shift
-    // alone or Ctrl alone.
-    if (actsAsBackgroundOrHole(target.widget)) {
+    // alone or Ctrl alone, on an empty hole or the background.
+    std::int16_t point = 0;
+    const Seen seen = seenAt(action.spot, point);
+    if (seen == Seen::Hole || seen == Seen::Background) {
         const int mask = modifierMask(action.modifiers);
         if (mask == 1)
             cueDue = expected_.redo();
         else if (mask == 2)
             cueDue = expected_.undo();
     }
+    const Target target = resolve(action.spot);
     sendMouse(target.widget, QEvent::MouseButtonPress, target.at, action.button, action.button, action.modifiers);
     sendMouse(target.widget, QEvent::MouseButtonRelease, target.at, action.button, Qt::NoButton, action.modifiers);
     if (doubleClick) {
@@ -243,7 +264,7 @@ std::optional<Fault> FuzzedWindow::press(const Action& action, bool doubleClick,
 std::optional<Fault> FuzzedWindow::drag(const Action& action, bool& cueDue)
 {
     // A drag starts only from a marble that shows.
-    if (!ReferenceGame::onCross(action.source) || window_->marbleImage(action.source)->isHidden())
+    if (!expected_.holds(action.source))
         return std::nullopt;
     BoardImage* marble = window_->marbleImage(action.source);
     // The first drag-over is the marble's own image, then one for each
@@ -258,16 +279,20 @@ std::optional<Fault> FuzzedWindow::drag(const Action& action, bool& cueDue)
                          .arg(window_->dragIndex())};
     }
 
+    // Only a drop into a hole can be a move; the lifted marble's own hole
+    // holds it still, so that drop is none.
+    std::int16_t point = 0;
+    if (seenAt(action.spot, point) == Seen::Hole)
+        cueDue = expected_.jump({action.source, point});
+
     const Target target = dropTarget(action.spot);
     const auto* image = qobject_cast<const BoardImage*>(target.widget);
-    if (image != nullptr && window_->marbleImage(image->index()) == image) {
+    if (image != nullptr && window_->marbleImage(image->index()) == image)
         window_->imgMarble_DragDrop(marble);
-    } else if (actsAsBackgroundOrHole(target.widget) && image != nullptr) {
-        cueDue = expected_.jump({action.source, image->index()});
+    else if (image != nullptr && window_->holeImage(image->index()) == image)
         window_->imgHole_DragDrop(image->index(), marble);
-    } else {
+    else
         window_->Form_DragDrop(marble);
-    }
     return std::nullopt;
 }
 
@@ -293,8 +318,13 @@ std::optional<Fault> FuzzedWindow::foreignDrop(const Action& action) const
     // taken, or an enter that is not refused, is a drag let in.
     event->setAccepted(action.dragEvent == QEvent::DragEnter);
     QCoreApplication::sendEvent(target.widget, event.get());
-    return unless(!event->isAccepted(), "a drag from elsewhere is refused",
-                  [&] { return QStringLiteral("%1 accepted it").arg(target.widget->objectName()); });
+    const bool refused = !event->isAccepted();
+    // The drag goes on elsewhere; the leave also makes Qt forget a widget that
+    // wrongly took the enter.
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(target.widget, &leave);
+    return unless(refused, "a drag from elsewhere is refused",
+                  [&] { return QStringLiteral("%1 took it").arg(target.widget->objectName()); });
 }
 
 std::optional<Fault> FuzzedWindow::chooseMenuItem(MenuItem item, bool& cueDue)

@@ -45,9 +45,14 @@ private:
         QPoint at;
     };
 
+    // What a player sees under the pointer at a spot, worked out from the
+    // expected board rather than from the window's widgets.
+    enum class Seen { Marble, Hole, Background, NotTheBoard };
+
+    std::optional<QPoint> clientPosition(const Spot& spot) const;
+    Seen seenAt(const Spot& spot, std::int16_t& point) const;
     Target resolve(const Spot& spot) const;
     Target dropTarget(const Spot& spot) const;
-    bool actsAsBackgroundOrHole(const QWidget* widget) const;
     std::optional<Fault> press(const Action& action, bool doubleClick, bool& moved);
     std::optional<Fault> drag(const Action& action, bool& moved);
     std::optional<Fault> foreignDrop(const Action& action) const;
