@@ -13,8 +13,8 @@ tone() {
 tone body 740 0.22      # the board's hollow knock
 tone overtone 2030 0.12 # the wood's inharmonic second mode
 tone ring 4410 0.09     # the glass marble itself
-# The hit: a few milliseconds of bright noise.
-sox -n -r 44100 -c 1 "$work/hit.wav" synth 0.004 whitenoise highpass 2500 fade t 0 0.004 0.004
+# The hit: a few milliseconds of bright noise, the same at every run.
+sox -R -n -r 44100 -c 1 "$work/hit.wav" synth 0.004 whitenoise highpass 2500 fade t 0 0.004 0.004
 
 sox -D -m -v 0.4 "$work/body.wav" -v 0.18 "$work/overtone.wav" -v 0.08 "$work/ring.wav" -v 0.15 "$work/hit.wav" \
     -r 44100 -c 1 -b 16 -e signed-integer "$out" highpass 80 fade t 0 0.22 0.03 norm -3

@@ -12,6 +12,7 @@ output=$(realpath -m "$1")
 program=$(realpath -m "${2:-$root/build/velmora}")
 [ -x "$program" ] || { echo "screenshot.sh: no program at $program; build it first" >&2; exit 1; }
 
+# shellcheck disable=SC2016  # the script run inside the session expands its own
 exec "$root/tests/realdisplay/session.sh" sh -c '
     set -eu
     program=$1 output=$2

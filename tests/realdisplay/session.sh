@@ -4,6 +4,7 @@
 # tests record through its monitor. Everything started here is stopped again
 # when COMMAND ends, and the script exits with COMMAND's status.
 # Usage: session.sh COMMAND [ARGS...]
+# shellcheck disable=SC2317  # the functions below run from traps and wait_until
 set -u
 
 if [ $# -eq 0 ]; then
@@ -58,6 +59,7 @@ wait_until() {
 # A watchdog stops the servers even when this script is killed outright
 # (a CTest timeout), when no trap runs.
 start_watchdog() {
+    # shellcheck disable=SC2016  # the watchdog's own script, expanded by it
     setsid bash -c '
         owner=$1 session_dir=$2
         shift 2
@@ -78,7 +80,8 @@ xvfb_pid=$!
 groups_started+=("$xvfb_pid")
 wait_until "$xvfb_pid" test -s "$display_file" \
     || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
-export DISPLAY=:$(head -n 1 "$display_file")
+display_number=$(head -n 1 "$display_file")
+export DISPLAY=:$display_number
 # The desktop the script was started from, if any, is not this one.
 unset WAYLAND_DISPLAY
 wait_until "$xvfb_pid" xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
