@@ -62,7 +62,8 @@ void layOutToolWindow(QWidget* window, QMenuBar* menuBar, QWidget* client)
 void centreOnScreen(QWidget* window)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    window->move(screen.center() - QPoint(window->width() / 2, window->height() / 2));
+    const QSize margin = (screen.size() - window->size()) / 2;
+    window->move(screen.topLeft() + QPoint(margin.width(), margin.height()));
 }
 
 }

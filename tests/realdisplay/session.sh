@@ -128,7 +128,7 @@ env -u DISPLAY HOME="$session_dir" XDG_RUNTIME_DIR="$session_dir" \
     setsid pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 \
         --realtime=no --high-priority=no --log-target=stderr \
         -L "module-native-protocol-unix socket=$pulse_dir/native auth-cookie=$pulse_dir/cookie" \
-        -L "module-null-sink sink_name=velmora_sink" \
+        -L "module-null-sink sink_name=velmora_sink norewinds=1" \
         </dev/null >"$session_dir/pulseaudio.log" 2>&1 &
 pulse_pid=$!
 groups_started+=("$pulse_pid")
