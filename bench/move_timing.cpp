@@ -4,7 +4,8 @@
 // sparse wave file of 1 GiB.
 //
 // Usage: move_timing [ROUNDS]
-// Prints one line per figure: NAME MEDIAN_US MAX_US COUNT.
+// Prints one line per figure, in microseconds:
+// NAME MEDIAN P95 MAX FIRST COUNT.
 #include "board/BoardImage.h"
 #include "board/frmVelmora.h"
 #include "platform/DialogFont.h"
@@ -79,12 +80,15 @@ void fail(const char* message)
     std::exit(1);
 }
 
+// The first call is reported apart: it may pay for starting something once.
 void report(const char* name, std::vector<qint64> nanoseconds)
 {
+    const qint64 first = nanoseconds.front();
     std::sort(nanoseconds.begin(), nanoseconds.end());
     const std::size_t n = nanoseconds.size();
     const double median = n % 2 ? nanoseconds[n / 2] : (nanoseconds[n / 2 - 1] + nanoseconds[n / 2]) / 2.0;
-    std::printf("%s %.1f %.1f %zu\n", name, median / 1e3, nanoseconds.back() / 1e3, n);
+    const qint64 p95 = nanoseconds[(n * 95 + 99) / 100 - 1];
+    std::printf("%s %.1f %.1f %.1f %.1f %zu\n", name, median / 1e3, p95 / 1e3, nanoseconds.back() / 1e3, first / 1e3, n);
     std::fflush(stdout);
 }
 

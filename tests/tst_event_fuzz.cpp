@@ -63,6 +63,16 @@ QList<Action> shrink(QList<Action> actions, const QString& rule)
     return shrinkByDeltaDebugging(actions, fails);
 }
 
+// The offscreen platform says of every window it shows what it cannot do
+// for it; a long run would drown its own report in that.
+QtMessageHandler passOnMessage = nullptr;
+
+void dropPlatformLimits(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(QLatin1String("This plugin does not support")))
+        passOnMessage(type, context, message);
+}
+
 QString report(quint32 seed, const Failure& failure, const QList<Action>& shortest)
 {
     QStringList lines;
@@ -71,7 +81,7 @@ QString report(quint32 seed, const Failure& failure, const QList<Action>& shorte
                  .arg(failure.step)
                  .arg(failure.fault.rule, failure.fault.detail);
     const std::optional<Failure> again = replay(shortest);
-    lines << QStringLiteral("shrunk to %1 actions on a fresh window, which break it as: %2 (%3)")
+    lines << QStringLiteral("the shortest sequence found, %1 actions on a fresh window, breaks it as: %2 (%3)")
                  .arg(shortest.size())
                  .arg(again ? again->fault.rule : QStringLiteral("nothing"), again ? again->fault.detail : QString());
     for (qsizetype number = 1; number <= shortest.size(); ++number)
@@ -85,9 +95,15 @@ QString report(quint32 seed, const Failure& failure, const QList<Action>& shorte
 class tst_event_fuzz : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void noMarbleIsEverLost_data();
     void noMarbleIsEverLost();
 };
+
+void tst_event_fuzz::initTestCase()
+{
+    passOnMessage = qInstallMessageHandler(dropPlatformLimits);
+}
 
 void tst_event_fuzz::noMarbleIsEverLost_data()
 {
@@ -129,8 +145,8 @@ void tst_event_fuzz::noMarbleIsEverLost()
                 ++games;
         }
     }
-    qInfo("seed %u: %lld steps, %d games, down to %d marbles at the least", seed, static_cast<long long>(done.size()),
-          games, fewestMarbles);
+    qInfo("seed %u: %lld steps, %d games, fewest marbles left %d", seed, static_cast<long long>(done.size()), games,
+          fewestMarbles);
     if (failure) {
         done.resize(failure->step);
         QFAIL(qPrintable(report(seed, *failure, shrink(done, failure->fault.rule))));
