@@ -7,8 +7,10 @@ namespace fuzz {
 
 namespace {
 
-// The client area is 462 x 428 pixels and the menu bar about 20 high, at 15
-// twips per pixel; the window's edge is 4 pixels wide around 470 x 470.
+// At 15 twips per pixel the window is 470 x 470 pixels with a 4-pixel edge,
+// its client area, 38 pixels below the top, is 462 x 428, and the counter is
+// 17 pixels square. Presses on the menu bar keep to its top 18 pixels, less
+// than any font makes it high.
 constexpr int kClientWidth = 462;
 constexpr int kClientHeight = 428;
 constexpr int kMenuBarHeight = 18;

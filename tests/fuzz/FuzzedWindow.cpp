@@ -125,7 +125,7 @@ std::optional<Fault> FuzzedWindow::apply(const Action& action)
     switch (action.kind) {
     case Kind::Press:
     case Kind::DoubleClick:
-        fault = press(action, action.kind == Kind::DoubleClick, cueDue);
+        press(action, action.kind == Kind::DoubleClick, cueDue);
         break;
     case Kind::MouseMove: {
         const Target target = resolve(action.spot);
@@ -182,22 +182,21 @@ std::optional<QPoint> FuzzedWindow::clientPosition(const Spot& spot) const
     return std::nullopt;
 }
 
-FuzzedWindow::Seen FuzzedWindow::seenAt(const Spot& spot, std::int16_t& point) const
+FuzzedWindow::Seen FuzzedWindow::seenAt(const Spot& spot) const
 {
     if (spot.place == Place::OutsideClient)
-        return Seen::Background;
+        return {Seen::Background};
     const std::optional<QPoint> at = clientPosition(spot);
     if (!at)
-        return Seen::NotTheBoard;
+        return {Seen::NotTheBoard};
     // Point (r, c) shows at (c * 50 + 74, r * 50 + 44), 32 pixels square;
     // the counter and the rim let the pointer through.
-    for (point = 0; point < board::kPointCount; ++point) {
+    for (std::int16_t point = 0; point < board::kPointCount; ++point) {
         const QRect image(point % 7 * 50 + 74, point / 7 * 50 + 44, 32, 32);
         if (ReferenceGame::onCross(point) && image.contains(*at))
-            return expected_.holds(point) ? Seen::Marble : Seen::Hole;
+            return {expected_.holds(point) ? Seen::Marble : Seen::Hole, point};
     }
-    point = 0;
-    return Seen::Background;
+    return {Seen::Background};
 }
 
 FuzzedWindow::Target FuzzedWindow::resolve(const Spot& spot) const
@@ -235,13 +234,12 @@ FuzzedWindow::Target FuzzedWindow::dropTarget(const Spot& spot) const
     return target;
 }
 
-std::optional<Fault> FuzzedWindow::press(const Action& action, bool doubleClick, bool& cueDue)
+void FuzzedWindow::press(const Action& action, bool doubleClick, bool& cueDue)
 {
     // Only the first press of a double-click counts, and only with Shift
     // alone or Ctrl alone, on an empty hole or the background.
-    std::int16_t point = 0;
-    const Seen seen = seenAt(action.spot, point);
-    if (seen == Seen::Hole || seen == Seen::Background) {
+    const Seen seen = seenAt(action.spot);
+    if (seen.what == Seen::Hole || seen.what == Seen::Background) {
         const int mask = modifierMask(action.modifiers);
         if (mask == 1)
             cueDue = expected_.redo();
@@ -258,7 +256,6 @@ std::optional<Fault> FuzzedWindow::press(const Action& action, bool doubleClick,
     // A press on the Game menu's title opens it; the player closes it again.
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
-    return std::nullopt;
 }
 
 std::optional<Fault> FuzzedWindow::drag(const Action& action, bool& cueDue)
@@ -279,11 +276,12 @@ std::optional<Fault> FuzzedWindow::drag(const Action& action, bool& cueDue)
                          .arg(window_->dragIndex())};
     }
 
-    // Only a drop into a hole can be a move; the lifted marble's own hole
-    // holds it still, so that drop is none.
-    std::int16_t point = 0;
-    if (seenAt(action.spot, point) == Seen::Hole)
-        cueDue = expected_.jump({action.source, point});
+    // Only a drop into an empty hole can be a move. The expected board keeps
+    // the lifted marble in its hole, so a drop back there is seen on a
+    // marble: no move either way.
+    const Seen seen = seenAt(action.spot);
+    if (seen.what == Seen::Hole)
+        cueDue = expected_.jump({action.source, seen.point});
 
     const Target target = dropTarget(action.spot);
     const auto* image = qobject_cast<const BoardImage*>(target.widget);

@@ -5,6 +5,7 @@
 #include "support/ReferenceGame.h"
 
 #include <QPoint>
+#include <cstdint>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -47,16 +48,19 @@ private:
 
     // What a player sees under the pointer at a spot, worked out from the
     // expected board rather than from the window's widgets.
-    enum class Seen { Marble, Hole, Background, NotTheBoard };
+    struct Seen {
+        enum { Marble, Hole, Background, NotTheBoard } what;
+        std::int16_t point = 0; // of a marble or a hole
+    };
 
     std::optional<QPoint> clientPosition(const Spot& spot) const;
-    Seen seenAt(const Spot& spot, std::int16_t& point) const;
+    Seen seenAt(const Spot& spot) const;
     Target resolve(const Spot& spot) const;
     Target dropTarget(const Spot& spot) const;
-    std::optional<Fault> press(const Action& action, bool doubleClick, bool& moved);
-    std::optional<Fault> drag(const Action& action, bool& moved);
+    void press(const Action& action, bool doubleClick, bool& cueDue);
+    std::optional<Fault> drag(const Action& action, bool& cueDue);
     std::optional<Fault> foreignDrop(const Action& action) const;
-    std::optional<Fault> chooseMenuItem(MenuItem item, bool& moved);
+    std::optional<Fault> chooseMenuItem(MenuItem item, bool& cueDue);
     std::optional<Fault> checkInvariants() const;
     std::optional<Fault> checkAgainstExpected() const;
     void openWindow();

@@ -13,6 +13,8 @@ if [ $# -eq 0 ]; then
 fi
 
 dpi=${VELMORA_TEST_DPI:-96}
+# Width x height of the screen in pixels; a scaled program needs a larger one.
+screen_size=${VELMORA_TEST_SCREEN:-1024x768}
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/velmora-session.XXXXXX") || exit 1
 chmod 700 "$session_dir"
 # Every process started here leads a process group (setsid), so that
@@ -74,7 +76,7 @@ start_watchdog() {
 # Without -noreset it resets whenever its last client leaves, and a client
 # connecting just then is turned away.
 display_file=$session_dir/display
-setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi "$dpi" -nolisten tcp -noreset \
+setsid Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -dpi "$dpi" -nolisten tcp -noreset \
     3>"$display_file" </dev/null >"$session_dir/xvfb.log" 2>&1 &
 xvfb_pid=$!
 groups_started+=("$xvfb_pid")
@@ -122,20 +124,29 @@ pulse_dir=$session_dir/pulse
 mkdir -m 700 "$pulse_dir"
 head -c 256 /dev/urandom >"$pulse_dir/cookie"
 printf 'autospawn = no\ncookie-file = %s\n' "$pulse_dir/cookie" >"$pulse_dir/client.conf"
-env -u DISPLAY HOME="$session_dir" XDG_RUNTIME_DIR="$session_dir" \
-    PULSE_RUNTIME_PATH="$pulse_dir" PULSE_STATE_PATH="$pulse_dir" \
-    DBUS_SESSION_BUS_ADDRESS=disabled: \
-    setsid pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 \
-        --realtime=no --high-priority=no --log-target=stderr \
-        -L "module-native-protocol-unix socket=$pulse_dir/native auth-cookie=$pulse_dir/cookie" \
-        -L "module-null-sink sink_name=velmora_sink norewinds=1" \
-        </dev/null >"$session_dir/pulseaudio.log" 2>&1 &
+# The server's command is a script of its own, so that a test that stops
+# the server (pactl exit) can start the same server again
+# (VELMORA_START_SOUND_SERVER); it runs in the foreground.
+start_sound_server=$session_dir/start-sound-server
+{
+    echo '#!/bin/bash'
+    printf 'exec env -u DISPLAY HOME=%q XDG_RUNTIME_DIR=%q' "$session_dir" "$session_dir"
+    printf ' PULSE_RUNTIME_PATH=%q PULSE_STATE_PATH=%q' "$pulse_dir" "$pulse_dir"
+    printf ' DBUS_SESSION_BUS_ADDRESS=disabled:'
+    printf ' pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1'
+    printf ' --realtime=no --high-priority=no --log-target=stderr'
+    printf ' -L %q' "module-native-protocol-unix socket=$pulse_dir/native auth-cookie=$pulse_dir/cookie"
+    printf ' -L %q\n' "module-null-sink sink_name=velmora_sink norewinds=1"
+} >"$start_sound_server"
+chmod 700 "$start_sound_server"
+setsid "$start_sound_server" </dev/null >"$session_dir/pulseaudio.log" 2>&1 &
 pulse_pid=$!
 groups_started+=("$pulse_pid")
 export XDG_RUNTIME_DIR=$session_dir
 export PULSE_SERVER=unix:$pulse_dir/native
 export PULSE_CLIENTCONFIG=$pulse_dir/client.conf
 export VELMORA_PULSE_MONITOR=velmora_sink.monitor
+export VELMORA_START_SOUND_SERVER=$start_sound_server
 wait_until "$pulse_pid" pactl info \
     || fail "PulseAudio did not start: $(cat "$session_dir/pulseaudio.log")"
 pactl set-default-sink velmora_sink || fail "no sink velmora_sink"

@@ -1,0 +1,410 @@
+// The drop cue on a real desktop whose surroundings turn against it: the
+// program's Drop.wav changes while a cue plays or between moves, turns into
+// a gigabyte of silence or a named pipe; the sound server is missing, or
+// goes away mid-game and comes back. Whatever happens, every move shows at
+// once, the next cue plays what lies beside the program at that moment, and
+// the program ends cleanly when asked.
+#include "AudioRecorder.h"
+#include "BoardPixels.h"
+#include "X11Harness.h"
+
+#include <QDataStream>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <sys/stat.h>
+
+using namespace boardpixels;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Move {
+    int fromRow;
+    int fromColumn;
+    int toRow;
+    int toColumn;
+};
+
+// The start of one way through the game: far enough for every case here.
+constexpr std::array kMoves{
+    Move{1, 3, 3, 3}, Move{2, 1, 2, 3}, Move{0, 2, 2, 2}, Move{0, 4, 0, 2}, Move{2, 3, 2, 1},
+    Move{2, 0, 2, 2}, Move{2, 4, 0, 4}, Move{2, 6, 2, 4}, Move{3, 2, 1, 2}, Move{0, 2, 2, 2},
+    Move{3, 0, 3, 2}, Move{3, 2, 1, 2}, Move{3, 4, 3, 2}, Move{3, 6, 3, 4}, Move{3, 4, 1, 4},
+    Move{0, 4, 2, 4}, Move{4, 2, 2, 2}, Move{1, 2, 3, 2}, Move{4, 0, 4, 2}, Move{4, 3, 4, 1},
+};
+
+// Longer than any cue made here, so that a recording holds a cue whole.
+constexpr std::chrono::milliseconds kLongestCue = 1200ms;
+// How far a cue heard may differ from the length of its file.
+constexpr std::chrono::milliseconds kHeardTolerance = 40ms;
+// Qt's sound backend tries its server again 3 s after losing it.
+constexpr std::chrono::milliseconds kOutage = 6s;
+constexpr std::chrono::milliseconds kServerTimeout = 10s;
+
+// A place the board background shows in, inside the disc.
+const QPoint kBackground = imageRect(0, 0).center();
+
+QPoint centreOf(int row, int column)
+{
+    return imageRect(row, column).center();
+}
+
+bool showsMove(const QImage& shot, const Move& move)
+{
+    const int jumpedRow = (move.fromRow + move.toRow) / 2;
+    const int jumpedColumn = (move.fromColumn + move.toColumn) / 2;
+    return showsEmptyHole(shot, move.fromRow, move.fromColumn) && showsEmptyHole(shot, jumpedRow, jumpedColumn)
+        && showsMarble(shot, move.toRow, move.toColumn);
+}
+
+bool showsUndone(const QImage& shot, const Move& move)
+{
+    const int jumpedRow = (move.fromRow + move.toRow) / 2;
+    const int jumpedColumn = (move.fromColumn + move.toColumn) / 2;
+    return showsMarble(shot, move.fromRow, move.fromColumn) && showsMarble(shot, jumpedRow, jumpedColumn)
+        && showsEmptyHole(shot, move.toRow, move.toColumn);
+}
+
+// A sine at half of full scale; soxOptions give the file's encoding.
+bool makeTone(const QString& path, const QStringList& soxOptions, std::chrono::milliseconds length)
+{
+    const QStringList arguments = QStringList{QStringLiteral("-n")} + soxOptions
+        + QStringList{path, QStringLiteral("synth"), QString::number(length.count() / 1000.0), QStringLiteral("sine"),
+                      QStringLiteral("440"), QStringLiteral("vol"), QStringLiteral("0.5")};
+    return QProcess::execute(QStringLiteral("sox"), arguments) == 0;
+}
+
+// A canonical 44-byte header of 16-bit PCM, announcing dataBytes of audio.
+QByteArray pcmWaveHeader(quint32 dataBytes, quint32 sampleRate, quint16 channels)
+{
+    QByteArray header;
+    QDataStream stream(&header, QIODevice::WriteOnly);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    stream.writeRawData("RIFF", 4);
+    stream << quint32(36 + dataBytes);
+    stream.writeRawData("WAVEfmt ", 8);
+    stream << quint32(16) << quint16(1) << channels << sampleRate << quint32(sampleRate * channels * 2)
+           << quint16(channels * 2) << quint16(16);
+    stream.writeRawData("data", 4);
+    stream << dataBytes;
+    return header;
+}
+
+bool heardFor(std::chrono::milliseconds heard, std::chrono::milliseconds length)
+{
+    if (heard < 0ms) {
+        qWarning("the move or its recording failed");
+        return false;
+    }
+    if (std::chrono::abs(heard - length) <= kHeardTolerance)
+        return true;
+    qWarning("heard %lld ms of a %lld ms cue", static_cast<long long>(heard.count()),
+             static_cast<long long>(length.count()));
+    return false;
+}
+
+bool soundServerAnswers()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+    return pactl.waitForFinished() && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
+}
+
+bool waitForSoundServer(bool answering)
+{
+    const QDeadlineTimer deadline(kServerTimeout);
+    while (soundServerAnswers() != answering) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+}
+
+enum class Change {
+    Replace,
+    Remove,
+    ReplaceWhileCuePlays,
+    OverwriteWhileCuePlays,
+    TruncateWhileCuePlays,
+    RemoveWhileCuePlays,
+};
+Q_DECLARE_METATYPE(Change)
+
+class HostileSoundTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void nextCuePlaysWhatLiesThere_data();
+    void nextCuePlaysWhatLiesThere();
+    void strangeDropWavKeepsMovesGoing_data();
+    void strangeDropWavKeepsMovesGoing();
+    void gamePlaysOnWithoutSoundServer();
+    void cueReturnsWithTheSoundServer();
+
+private:
+    [[nodiscard]] bool startGame(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+    [[nodiscard]] bool quitGame();
+    // Drags the next marble of kMoves and waits until the board shows the move.
+    [[nodiscard]] bool makeNextMove();
+    // How long the next move's cue sounded; -1 ms if no recording was made.
+    std::chrono::milliseconds cueOfNextMove();
+    [[nodiscard]] bool putInPlace(const QString& file);
+
+    QTemporaryDir programFolder_;
+    QTemporaryDir tones_;
+    QString program_;
+    QString dropWav_;
+    QString longTone_;
+    std::unique_ptr<X11Harness> game_;
+    std::size_t movesMade_ = 0;
+    // The sound server once this test has stopped the session's and started
+    // it again.
+    QProcess restartedServer_;
+};
+
+void HostileSoundTest::initTestCase()
+{
+    QVERIFY(programFolder_.isValid() && tones_.isValid());
+    // A copy of the program, so that its Drop.wav is the test's to change.
+    program_ = programFolder_.filePath(QStringLiteral("velmora"));
+    dropWav_ = programFolder_.filePath(QStringLiteral("Drop.wav"));
+    QVERIFY(QFile::copy(X11Harness::programPath(), program_));
+    longTone_ = tones_.filePath(QStringLiteral("long.wav"));
+    QVERIFY(makeTone(longTone_, {QStringLiteral("-t"), QStringLiteral("wavpcm"), QStringLiteral("-b"), QStringLiteral("16")},
+                     1000ms));
+    QVERIFY(putInPlace(longTone_));
+}
+
+void HostileSoundTest::init()
+{
+    if (!game_)
+        QVERIFY(startGame());
+}
+
+void HostileSoundTest::cleanupTestCase()
+{
+    if (game_)
+        QVERIFY(quitGame());
+    if (restartedServer_.state() != QProcess::NotRunning) {
+        restartedServer_.terminate();
+        restartedServer_.waitForFinished();
+    }
+}
+
+bool HostileSoundTest::startGame(const QProcessEnvironment& environment)
+{
+    game_ = std::make_unique<X11Harness>();
+    movesMade_ = 0;
+    if (!game_->start(program_, environment))
+        return false;
+    return !game_->steadyWindowShot([](const QImage& shot) { return showsEmptyHole(shot, 3, 3); }).isNull();
+}
+
+bool HostileSoundTest::quitGame()
+{
+    const bool quit = game_->activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && game_->waitForExit(10s)
+        && game_->process().exitStatus() == QProcess::NormalExit && game_->process().exitCode() == 0;
+    if (!quit)
+        qWarning("the game did not end cleanly: %s", game_->errorOutput().constData());
+    game_.reset();
+    return quit;
+}
+
+bool HostileSoundTest::makeNextMove()
+{
+    if (movesMade_ == kMoves.size()) {
+        qWarning("the test has run out of moves");
+        return false;
+    }
+    const Move& move = kMoves[movesMade_++];
+    if (!game_->drag(centreOf(move.fromRow, move.fromColumn), centreOf(move.toRow, move.toColumn)))
+        return false;
+    if (game_->steadyWindowShot([&move](const QImage& shot) { return showsMove(shot, move); }).isNull()) {
+        qWarning("move %zu did not show", movesMade_);
+        return false;
+    }
+    return true;
+}
+
+std::chrono::milliseconds HostileSoundTest::cueOfNextMove()
+{
+    AudioRecorder recorder;
+    if (!recorder.start() || !makeNextMove())
+        return -1ms;
+    QTest::qWait(static_cast<int>(kLongestCue.count()));
+    return recorder.stop() ? recorder.loudTime() : -1ms;
+}
+
+bool HostileSoundTest::putInPlace(const QString& file)
+{
+    // Through a new name in the same folder: the program sees either the old
+    // file or the new one, whole.
+    const QString incoming = dropWav_ + QStringLiteral(".incoming");
+    QFile::remove(incoming);
+    return QFile::copy(file, incoming)
+        && std::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(dropWav_).constData()) == 0;
+}
+
+void HostileSoundTest::nextCuePlaysWhatLiesThere_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QStringList>("soxOptions");
+    // Each new file has a length of its own, so that the cue heard tells
+    // which file was played; 0 for none.
+    QTest::addColumn<int>("milliseconds");
+
+    const auto options = [](const char* text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); };
+    QTest::newRow("swapped to 16-bit PCM") << Change::Replace << options("-t wavpcm -e signed-integer -b 16") << 250;
+    QTest::newRow("swapped to 32-bit float") << Change::Replace << options("-t wavpcm -e floating-point -b 32") << 450;
+    QTest::newRow("swapped to u-law") << Change::Replace << options("-t wav -e u-law -r 8000") << 650;
+    QTest::newRow("removed between moves") << Change::Remove << QStringList{} << 0;
+    QTest::newRow("back as 24-bit extensible") << Change::Replace << options("-t wav -e signed-integer -b 24") << 350;
+    QTest::newRow("replaced while a cue plays")
+        << Change::ReplaceWhileCuePlays << options("-t wavpcm -e floating-point -b 32") << 300;
+    QTest::newRow("overwritten while a cue plays")
+        << Change::OverwriteWhileCuePlays << options("-t wavpcm -e signed-integer -b 16") << 550;
+    // The long tone cut to its first half.
+    QTest::newRow("truncated while a cue plays") << Change::TruncateWhileCuePlays << QStringList{} << 500;
+    QTest::newRow("removed while a cue plays") << Change::RemoveWhileCuePlays << QStringList{} << 0;
+}
+
+void HostileSoundTest::nextCuePlaysWhatLiesThere()
+{
+    QFETCH(Change, change);
+    QFETCH(QStringList, soxOptions);
+    QFETCH(int, milliseconds);
+
+    const QString newFile = tones_.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".wav"));
+    if (!soxOptions.isEmpty())
+        QVERIFY(makeTone(newFile, soxOptions, std::chrono::milliseconds(milliseconds)));
+
+    const bool whileCuePlays = change != Change::Replace && change != Change::Remove;
+    if (whileCuePlays) {
+        QVERIFY(putInPlace(longTone_));
+        QVERIFY(makeNextMove());
+        // Well into the long tone, while its file is being read.
+        QTest::qWait(300);
+    }
+    switch (change) {
+    case Change::Replace:
+    case Change::ReplaceWhileCuePlays:
+        QVERIFY(putInPlace(newFile));
+        break;
+    case Change::OverwriteWhileCuePlays: {
+        QFile newSound(newFile);
+        QFile drop(dropWav_);
+        QVERIFY(newSound.open(QIODevice::ReadOnly));
+        QVERIFY(drop.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(drop.write(newSound.readAll()) == newSound.size());
+        break;
+    }
+    case Change::TruncateWhileCuePlays: {
+        // Past a canonical 44-byte header, half of the samples stay.
+        const qint64 size = QFileInfo(dropWav_).size();
+        QVERIFY(QFile::resize(dropWav_, 44 + (size - 44) / 2));
+        break;
+    }
+    case Change::Remove:
+    case Change::RemoveWhileCuePlays:
+        QVERIFY(QFile::remove(dropWav_));
+        break;
+    }
+    if (whileCuePlays)
+        QTest::qWait(static_cast<int>(kLongestCue.count()));
+
+    QVERIFY(heardFor(cueOfNextMove(), std::chrono::milliseconds(milliseconds)));
+}
+
+void HostileSoundTest::strangeDropWavKeepsMovesGoing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("1 GB sparse") << QStringLiteral("sparse");
+    QTest::newRow("named pipe") << QStringLiteral("fifo");
+}
+
+void HostileSoundTest::strangeDropWavKeepsMovesGoing()
+{
+    QFETCH(QString, kind);
+
+    QFile::remove(dropWav_);
+    if (kind == QLatin1String("sparse")) {
+        // A gigabyte of 16-bit stereo announced, then a hole of zeros:
+        // silence to the ear, almost nothing on disk.
+        QFile drop(dropWav_);
+        QVERIFY(drop.open(QIODevice::WriteOnly));
+        const QByteArray header = pcmWaveHeader(1024u * 1024u * 1024u, 44100, 2);
+        QCOMPARE(drop.write(header), header.size());
+        QVERIFY(drop.resize(header.size() + 1024LL * 1024 * 1024));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(dropWav_).constData(), 0600), 0);
+    }
+
+    QVERIFY(heardFor(cueOfNextMove(), 0ms));
+    // The service is neither stuck on the file nor still busy with it: the
+    // next cue, from a proper file, sounds whole.
+    const QString proper = tones_.filePath(QStringLiteral("proper.wav"));
+    QVERIFY(makeTone(proper, {}, 400ms));
+    QFile::remove(dropWav_);
+    QVERIFY(putInPlace(proper));
+    QVERIFY(heardFor(cueOfNextMove(), 400ms));
+}
+
+void HostileSoundTest::gamePlaysOnWithoutSoundServer()
+{
+    QVERIFY(quitGame());
+    QVERIFY(putInPlace(longTone_));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PULSE_SERVER"),
+                       QStringLiteral("unix:") + tones_.filePath(QStringLiteral("no-server/native")));
+    QVERIFY(startGame(environment));
+
+    QVERIFY(makeNextMove());
+    QVERIFY(makeNextMove());
+    // Undo and redo cue too.
+    const Move& last = kMoves[movesMade_ - 1];
+    QVERIFY(game_->click(kBackground, Qt::LeftButton, Qt::ControlModifier));
+    QVERIFY(!game_->steadyWindowShot([&last](const QImage& shot) { return showsUndone(shot, last); }).isNull());
+    QVERIFY(game_->click(kBackground, Qt::LeftButton, Qt::ShiftModifier));
+    QVERIFY(!game_->steadyWindowShot([&last](const QImage& shot) { return showsMove(shot, last); }).isNull());
+    QVERIFY(makeNextMove());
+    QVERIFY(quitGame());
+}
+
+void HostileSoundTest::cueReturnsWithTheSoundServer()
+{
+    QVERIFY(putInPlace(longTone_));
+    QVERIFY(heardFor(cueOfNextMove(), 1000ms));
+
+    // The server goes away while a cue plays.
+    QVERIFY(makeNextMove());
+    QTest::qWait(200);
+    QCOMPARE(QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("exit")}), 0);
+    QVERIFY(waitForSoundServer(false));
+    QVERIFY(makeNextMove());
+    QTest::qWait(static_cast<int>(kOutage.count()));
+    QVERIFY(makeNextMove());
+
+    restartedServer_.setStandardOutputFile(QProcess::nullDevice());
+    restartedServer_.setStandardErrorFile(QProcess::nullDevice());
+    restartedServer_.start(qEnvironmentVariable("VELMORA_START_SOUND_SERVER"), {});
+    QVERIFY(restartedServer_.waitForStarted());
+    QVERIFY(waitForSoundServer(true));
+
+    QVERIFY(heardFor(cueOfNextMove(), 1000ms));
+}
+
+QTEST_GUILESS_MAIN(HostileSoundTest)
+#include "tstx_hostile_sound.moc"
