@@ -131,6 +131,7 @@ void frmVelmora::Form_Load()
     createBoardImages();
     NewGame();
     platform::centreOnScreen(this);
+    platform::keepOutOfTaskbar(this);
 }
 
 void frmVelmora::createBoardImages()

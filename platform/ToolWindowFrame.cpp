@@ -23,10 +23,9 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
     return atom;
 }
 
-// Asks the window manager to leave the window out of the taskbar and the
-// pager. Set before the window is first mapped; Qt keeps states it does not
-// manage itself.
-void skipTaskbar(QWidget* window)
+}
+
+void keepOutOfTaskbar(QWidget* window)
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
@@ -39,15 +38,12 @@ void skipTaskbar(QWidget* window)
     xcb_flush(connection);
 }
 
-}
-
 void makeToolWindow(QWidget* window)
 {
     // Not Qt::Tool: with a menu bar inside, a frameless utility window under
     // openbox loses track of its own position once activated, and menus
     // then pop up far from their titles.
     window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    skipTaskbar(window);
 }
 
 void layOutToolWindow(QWidget* window, QMenuBar* menuBar, QWidget* client)

@@ -14,8 +14,16 @@ namespace platform {
 inline constexpr QPoint kClientOffset{4, 38};
 inline constexpr int kBorderWidth = 4;
 
-// No window-manager frame, no taskbar entry, no minimise or maximise button.
+// No window-manager frame, so no minimise or maximise button either.
 void makeToolWindow(QWidget* window);
+
+// Asks the window manager to leave the window out of the taskbar and the
+// pager; Qt keeps window states it does not manage itself. Call it once the
+// window has its final size and place, just before it is first shown: it
+// creates the native window, and a native window created earlier and then
+// moved may go on reporting its first place to Qt, which then maps pointer
+// positions, drops and menus wrongly.
+void keepOutOfTaskbar(QWidget* window);
 
 // Puts the client area at kClientOffset and the menu bar directly above it.
 void layOutToolWindow(QWidget* window, QMenuBar* menuBar, QWidget* client);
