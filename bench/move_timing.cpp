@@ -15,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QtEndian>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QThread>
@@ -146,7 +147,8 @@ std::vector<qint64> timePlayWave(const QString& path)
 void writeSparseWave(const QString& path, qint64 size)
 {
     const auto le32 = [](quint32 value) {
-        return QByteArray::fromRawData(reinterpret_cast<const char*>(&value), 4);
+        const quint32 little = qToLittleEndian(value);
+        return QByteArray(reinterpret_cast<const char*>(&little), sizeof little);
     };
     QByteArray header;
     header += "RIFF" + le32(quint32(size - 8)) + "WAVE";
