@@ -69,7 +69,9 @@ frmVelmora::frmVelmora()
                            platform::twipsToPixels(kCounterSizeTwips, platform::twipsPerPixelY()));
 
     imgHole[0] = new BoardImage(QStringLiteral("imgHole"), 0, client_);
-    imgHole[0]->setPixmap(QPixmap(QStringLiteral(":/hole.png")));
+    // Through QIcon, which takes hole@2x.png on a dense screen; a plain
+    // QPixmap would blur the 32-pixel ring out past the marble above it.
+    imgHole[0]->setPixmap(QIcon(QStringLiteral(":/hole.png")).pixmap(QSize(board::kImageSize, board::kImageSize)));
     imgHole[0]->hide();
     imgMarble[0] = new BoardImage(QStringLiteral("imgMarble"), 0, client_);
 

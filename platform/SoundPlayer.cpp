@@ -1,77 +1,170 @@
 #include "platform/SoundPlayer.h"
 
-#include "platform/SoundServerProbe.h"
 #include "platform/WaveDecoder.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QTimer>
+#include <pulse/context.h>
+#include <pulse/stream.h>
+#include <pulse/thread-mainloop.h>
+
+#include <algorithm>
 
 namespace platform {
 
 namespace {
 
-// How long a sink outlives the last data it was given, for the server to
-// play out what it still holds.
-constexpr int kPlayOutMarginMs = 250;
-
-// Float keeps every encoding's full resolution; Int16 is the fallback for a
-// device that does not take floats.
-bool chooseSampleFormat(WaveDecoder& decoder, const QAudioDevice& device)
+class MainloopLock
 {
-    for (const QAudioFormat::SampleFormat sampleFormat : {QAudioFormat::Float, QAudioFormat::Int16}) {
-        decoder.setSampleFormat(sampleFormat);
-        if (device.isFormatSupported(decoder.format()))
-            return true;
+public:
+    explicit MainloopLock(pa_threaded_mainloop* mainloop)
+        : m_mainloop(mainloop)
+    {
+        pa_threaded_mainloop_lock(m_mainloop);
     }
-    return false;
-}
+    ~MainloopLock() { pa_threaded_mainloop_unlock(m_mainloop); }
+    MainloopLock(const MainloopLock&) = delete;
+    MainloopLock& operator=(const MainloopLock&) = delete;
 
-void releaseWhenPlayedOut(QAudioSink* sink)
+private:
+    pa_threaded_mainloop* m_mainloop;
+};
+
+void wakeWaiter(pa_context*, void* mainloop)
 {
-    // The source is used up, but the server still holds the sound's end.
-    const qint64 queuedBytes = sink->bufferSize() - sink->bytesFree();
-    const qint64 queuedMs = sink->format().durationForBytes(queuedBytes) / 1000;
-    QTimer::singleShot(queuedMs + kPlayOutMarginMs, sink, &QObject::deleteLater);
+    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(mainloop), 0);
 }
 
+}
+
+SoundPlayer::SoundPlayer()
+    : m_mainloop(pa_threaded_mainloop_new())
+{
+    pa_threaded_mainloop_start(m_mainloop);
+}
+
+SoundPlayer::~SoundPlayer()
+{
+    {
+        MainloopLock lock(m_mainloop);
+        stopStream();
+        if (m_context)
+            pa_context_disconnect(m_context);
+    }
+    pa_threaded_mainloop_stop(m_mainloop);
+    if (m_context)
+        pa_context_unref(m_context);
+    pa_threaded_mainloop_free(m_mainloop);
 }
 
 void SoundPlayer::play(const QString& path)
 {
-    // A sink is let go of later, not deleted here: its destructor runs the
-    // event loop, which could start the next cue in the middle of this one.
-    if (m_sink) {
-        m_sink->stop();
-        m_sink->deleteLater();
+    {
+        MainloopLock lock(m_mainloop);
+        stopStream();
     }
-
     std::unique_ptr<WaveDecoder> decoder = WaveDecoder::open(path);
-    if (!decoder || !soundServerReady())
+    if (!decoder)
         return;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !chooseSampleFormat(*decoder, device))
-        return;
-
-    auto* sink = new QAudioSink(device, decoder->format(), this);
-    connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
-        if (state == QAudio::StoppedState && sink->error() != QAudio::NoError)
-            sink->deleteLater();
-        else if (state == QAudio::IdleState && sink->error() == QAudio::NoError)
-            releaseWhenPlayedOut(sink);
-    });
-    m_sink = sink;
-    // The sink stops reading before it is deleted, so it may own its source.
-    WaveDecoder* source = decoder.release();
-    source->setParent(sink);
-    sink->start(source);
+    MainloopLock lock(m_mainloop);
+    if (connectedToServer())
+        startStream(std::move(decoder));
 }
 
-bool SoundPlayer::soundServerReady()
+bool SoundPlayer::connectedToServer()
 {
-    if (!m_soundServerSeen)
-        m_soundServerSeen = soundServerAnswers();
-    return m_soundServerSeen;
+    if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY)
+        return true;
+    // A connection that failed, or that the server dropped by going away, is
+    // never used again: every cue tries a new one, so that the sound comes
+    // back with the server.
+    if (m_context) {
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+    }
+    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_mainloop), "Velmora");
+    if (!m_context)
+        return false;
+    pa_context_set_state_callback(m_context, wakeWaiter, m_mainloop);
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
+        return false;
+    pa_context_state_t state = pa_context_get_state(m_context);
+    while (PA_CONTEXT_IS_GOOD(state) && state != PA_CONTEXT_READY) {
+        pa_threaded_mainloop_wait(m_mainloop);
+        state = pa_context_get_state(m_context);
+    }
+    return state == PA_CONTEXT_READY;
+}
+
+void SoundPlayer::startStream(std::unique_ptr<WaveDecoder> decoder)
+{
+    const QAudioFormat format = decoder->format();
+    if (format.channelCount() > int(PA_CHANNELS_MAX))
+        return;
+    const pa_sample_spec spec {PA_SAMPLE_FLOAT32NE, uint32_t(format.sampleRate()), uint8_t(format.channelCount())};
+    if (!pa_sample_spec_valid(&spec))
+        return;
+    pa_channel_map channels;
+    pa_channel_map_init_extend(&channels, spec.channels, PA_CHANNEL_MAP_WAVEEX);
+    m_stream = pa_stream_new(m_context, "Drop", &spec, &channels);
+    if (!m_stream)
+        return;
+    m_decoder = std::move(decoder);
+    pa_stream_set_write_callback(m_stream, feed, this);
+    if (pa_stream_connect_playback(m_stream, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+        stopStream();
+}
+
+void SoundPlayer::stopStream()
+{
+    releaseStream();
+    m_decoder.reset();
+}
+
+void SoundPlayer::releaseStream()
+{
+    // Disconnecting drops at once whatever the server still holds; until the
+    // server confirms it, the stream must not call back into the player.
+    if (m_stream) {
+        pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+        pa_stream_disconnect(m_stream);
+        pa_stream_unref(m_stream);
+        m_stream = nullptr;
+    }
+}
+
+void SoundPlayer::feed(pa_stream* stream, size_t bytes, void* player)
+{
+    WaveDecoder& decoder = *static_cast<SoundPlayer*>(player)->m_decoder;
+    while (bytes > 0 && !decoder.atEnd()) {
+        void* buffer = nullptr;
+        size_t size = bytes;
+        if (pa_stream_begin_write(stream, &buffer, &size) < 0)
+            return;
+        const qint64 decoded = decoder.read(static_cast<char*>(buffer), qint64(size));
+        if (decoded <= 0) {
+            pa_stream_cancel_write(stream);
+            break;
+        }
+        pa_stream_write(stream, buffer, size_t(decoded), nullptr, 0, PA_SEEK_RELATIVE);
+        bytes -= std::min(bytes, size_t(decoded));
+    }
+    if (decoder.atEnd()) {
+        // The whole sound is with the server: it plays out, then the stream
+        // is let go of, so that the sink can fall idle.
+        pa_stream_set_write_callback(stream, nullptr, nullptr);
+        pa_operation* draining = pa_stream_drain(stream, drained, player);
+        if (draining)
+            pa_operation_unref(draining);
+    }
+}
+
+void SoundPlayer::drained(pa_stream* stream, int, void* player)
+{
+    // A stream already cut off by a newer cue may still report here. The
+    // used-up decoder stays until the next cue, to be deleted in the thread
+    // it belongs to.
+    auto* self = static_cast<SoundPlayer*>(player);
+    if (self->m_stream == stream)
+        self->releaseStream();
 }
 
 }

@@ -1,28 +1,48 @@
 #pragma once
 
-#include <QAudioSink>
 #include <QObject>
-#include <QPointer>
 #include <QString>
+
+#include <memory>
+
+struct pa_context;
+struct pa_stream;
+struct pa_threaded_mainloop;
 
 namespace platform {
 
-// Plays one wave file at a time; lives in the sound service's own thread,
-// where opening, decoding and feeding the sink cannot hold up the game.
+class WaveDecoder;
+
+// Plays one wave file at a time on the PulseAudio server; lives in the sound
+// service's own thread, where opening a file and connecting to the server
+// cannot hold up the game. libpulse's own thread feeds the server from the
+// decoder; both threads touch the stream and the decoder only under the
+// mainloop's lock.
 class SoundPlayer : public QObject
 {
     Q_OBJECT
 
 public:
+    SoundPlayer();
+    ~SoundPlayer() override;
+
     // Cuts off the sound still playing, then plays the file at path if it
     // is a wave file that can be played, and stays silent if not.
     void play(const QString& path);
 
 private:
-    bool soundServerReady();
+    bool connectedToServer();
+    void startStream(std::unique_ptr<WaveDecoder> decoder);
+    void stopStream();
+    void releaseStream();
 
-    QPointer<QAudioSink> m_sink;
-    bool m_soundServerSeen = false;
+    static void feed(pa_stream* stream, size_t bytes, void* player);
+    static void drained(pa_stream* stream, int success, void* player);
+
+    pa_threaded_mainloop* m_mainloop;
+    pa_context* m_context = nullptr;
+    pa_stream* m_stream = nullptr;
+    std::unique_ptr<WaveDecoder> m_decoder;
 };
 
 }

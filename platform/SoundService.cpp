@@ -32,8 +32,8 @@ SoundPlayer* startedPlayer()
         soundThread->setObjectName(QStringLiteral("Sound"));
         player = new SoundPlayer;
         player->moveToThread(soundThread);
-        // The player and its sinks go in their own thread, once its event
-        // loop has stopped.
+        // The player goes in its own thread, once its event loop has
+        // stopped.
         QObject::connect(soundThread, &QThread::finished, player, &QObject::deleteLater);
         soundThread->start();
         qAddPostRoutine(stopSoundThread);

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace platform {
@@ -68,17 +67,12 @@ WaveDecoder::~WaveDecoder()
     sf_close(m_file);
 }
 
-void WaveDecoder::setSampleFormat(QAudioFormat::SampleFormat sampleFormat)
-{
-    m_sampleFormat = sampleFormat;
-}
-
 QAudioFormat WaveDecoder::format() const
 {
     QAudioFormat format;
     format.setSampleRate(m_sampleRate);
     format.setChannelCount(m_channelCount);
-    format.setSampleFormat(m_sampleFormat);
+    format.setSampleFormat(QAudioFormat::Float);
     return format;
 }
 
@@ -89,8 +83,7 @@ bool WaveDecoder::isSequential() const
 
 qint64 WaveDecoder::bytesAvailable() const
 {
-    // The sink takes a short sound's size from this to start playing it
-    // before its buffer is full.
+    // Zero, and so atEnd(), once the last frame has been read.
     return m_framesLeft * format().bytesPerFrame() + QIODevice::bytesAvailable();
 }
 
@@ -102,15 +95,7 @@ qint64 WaveDecoder::readData(char* data, qint64 maxSize)
     const sf_count_t decoded = sf_readf_float(m_file, m_chunk.data(), wanted);
     // A file cut short ends at its last whole frame.
     m_framesLeft = decoded < wanted ? 0 : m_framesLeft - decoded;
-    const qint64 samples = decoded * m_channelCount;
-    if (m_sampleFormat == QAudioFormat::Int16) {
-        for (qint64 at = 0; at < samples; ++at) {
-            const auto sample = qint16(std::lround(std::clamp(m_chunk[at], -1.0f, 1.0f) * 32767));
-            std::memcpy(data + at * sizeof sample, &sample, sizeof sample);
-        }
-    } else {
-        std::memcpy(data, m_chunk.data(), samples * sizeof(float));
-    }
+    std::memcpy(data, m_chunk.data(), decoded * m_channelCount * sizeof(float));
     return decoded * bytesPerFrame;
 }
 

@@ -11,9 +11,9 @@ struct sf_private_tag; // libsndfile's SNDFILE
 
 namespace platform {
 
-// The audio of a wave file as a read-only stream of whole frames in the
-// layout a QAudioSink takes, decoded a chunk at a time: a long file costs
-// no more memory than a short one.
+// The audio of a wave file as a read-only stream of whole frames of native
+// floats, decoded a chunk at a time: a long file costs no more memory than a
+// short one.
 class WaveDecoder : public QIODevice
 {
 public:
@@ -24,9 +24,6 @@ public:
 
     ~WaveDecoder() override;
 
-    // Float unless set otherwise; Int16, converted from the decoder's floats,
-    // is the other choice. Set it before the first read.
-    void setSampleFormat(QAudioFormat::SampleFormat sampleFormat);
     QAudioFormat format() const;
 
     bool isSequential() const override;
@@ -43,7 +40,6 @@ private:
     int m_sampleRate;
     int m_channelCount;
     qint64 m_framesLeft;
-    QAudioFormat::SampleFormat m_sampleFormat = QAudioFormat::Float;
     std::vector<float> m_chunk;
 };
 

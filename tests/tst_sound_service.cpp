@@ -1,4 +1,3 @@
-#include "platform/SoundServerProbe.h"
 #include "platform/SoundService.h"
 #include "platform/WaveDecoder.h"
 
@@ -88,25 +87,26 @@ quint16 formatTag(const QString& path)
     return header.size() == 22 ? qFromLittleEndian<quint16>(header.constData() + 20) : 0;
 }
 
-// Pulls the whole stream in pieces of the size a sink asks for; samples
-// come back in [-1, 1] whatever the sample format.
+// Pulls the whole stream in pieces of the size a sound server asks for.
 QList<double> decodeAll(WaveDecoder& decoder)
 {
     QList<double> samples;
     QByteArray piece(3528, '\0');
-    const bool int16 = decoder.format().sampleFormat() == QAudioFormat::Int16;
     for (qint64 got; (got = decoder.read(piece.data(), piece.size())) > 0;) {
-        for (qint64 at = 0; at < got; at += int16 ? 2 : 4) {
-            if (int16) {
-                samples << qFromLittleEndian<qint16>(piece.constData() + at) / 32767.0;
-            } else {
-                float sample;
-                std::memcpy(&sample, piece.constData() + at, sizeof sample);
-                samples << sample;
-            }
+        for (qint64 at = 0; at < got; at += qint64(sizeof(float))) {
+            float sample;
+            std::memcpy(&sample, piece.constData() + at, sizeof sample);
+            samples << sample;
         }
     }
     return samples;
+}
+
+bool soundServerAnswers()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+    return pactl.waitForFinished() && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
 }
 
 double peakOf(const QList<double>& samples, qsizetype from = 0)
@@ -141,8 +141,6 @@ private slots:
 
     void decodesEveryEncoding_data();
     void decodesEveryEncoding();
-    void int16SamplesMatchFloatSamples_data();
-    void int16SamplesMatchFloatSamples();
     void findsNothingToPlay_data();
     void findsNothingToPlay();
     void streamsHugeFileInLittleMemory();
@@ -154,6 +152,7 @@ private slots:
     void newCueCutsOffTheOneStillPlaying();
     void readsTheFileAtEachCue();
     void badFilesLeaveTheServiceWorking();
+    void playsAgainOnceSoundServerReturns();
 
 private:
     bool startSoundServer();
@@ -171,8 +170,9 @@ void tst_sound_service::initTestCase()
 {
     QVERIFY(m_files.isValid());
     QVERIFY(m_serverHome.isValid());
-    // Every connection, Qt's included, goes to the server that the test starts
-    // and to no desktop's session server; until then there is none.
+    // Every connection, the service's included, goes to the server that the
+    // test starts and to no desktop's session server; until then there is
+    // none.
     m_socket = m_serverHome.filePath(QStringLiteral("native"));
     qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(m_socket));
     qputenv("PULSE_COOKIE", QFile::encodeName(m_serverHome.filePath(QStringLiteral(".config/pulse/cookie"))));
@@ -240,34 +240,6 @@ void tst_sound_service::decodesEveryEncoding()
     // Within the tone: GSM overshoots where it stops dead.
     const double peak = peakOf(samples.first(sampleRate * channels));
     QVERIFY2(peak > 0.4 && peak < 0.6, qPrintable(QString::number(peak)));
-}
-
-void tst_sound_service::int16SamplesMatchFloatSamples_data()
-{
-    QTest::addColumn<QStringList>("soxOptions");
-
-    QTest::newRow("PCM 16-bit") << QStringLiteral("-e signed-integer -b 16").split(u' ');
-    QTest::newRow("float 32-bit") << QStringLiteral("-e floating-point -b 32").split(u' ');
-}
-
-void tst_sound_service::int16SamplesMatchFloatSamples()
-{
-    QFETCH(QStringList, soxOptions);
-
-    const QString path = m_files.filePath(QStringLiteral("int16-") + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".wav"));
-    makeToneWithSox(path, soxOptions, 0.5);
-    const std::unique_ptr<WaveDecoder> asFloat = WaveDecoder::open(path);
-    const std::unique_ptr<WaveDecoder> asInt16 = WaveDecoder::open(path);
-    QVERIFY(asFloat && asInt16);
-    asInt16->setSampleFormat(QAudioFormat::Int16);
-    QCOMPARE(asInt16->format().bytesPerFrame(), 2);
-
-    const QList<double> floats = decodeAll(*asFloat);
-    const QList<double> shorts = decodeAll(*asInt16);
-    QCOMPARE(shorts.size(), floats.size());
-    QVERIFY(peakOf(shorts) > 0.4);
-    for (qsizetype at = 0; at < floats.size(); ++at)
-        QVERIFY2(std::abs(shorts[at] - floats[at]) < 1.0 / 32767, qPrintable(QString::number(at)));
 }
 
 void tst_sound_service::findsNothingToPlay_data()
@@ -347,7 +319,7 @@ void tst_sound_service::streamsHugeFileInLittleMemory()
     const std::unique_ptr<WaveDecoder> decoder = WaveDecoder::open(path);
     QVERIFY(decoder);
     QCOMPARE(decoder->bytesAvailable(), 2 * 1024 * kMiB); // float samples take twice the room
-    // Ten seconds of audio, as a sink would pull it.
+    // Ten seconds of audio, as the sound server would pull it.
     QByteArray piece(3528, '\0');
     qint64 pulled = 0;
     while (pulled < 10 * 44100 * 8)
@@ -378,7 +350,8 @@ bool tst_sound_service::startSoundServer()
     if (m_server)
         return true;
     const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-    if (pulseaudio.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
+    if (pulseaudio.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
         return false;
     m_server = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -393,7 +366,7 @@ bool tst_sound_service::startSoundServer()
                                     QStringLiteral("-L"), QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + m_socket});
     QElapsedTimer waited;
     waited.start();
-    while (!platform::soundServerAnswers()) {
+    while (!soundServerAnswers()) {
         if (waited.hasExpired(10000))
             return false;
         QTest::qWait(50);
@@ -430,7 +403,7 @@ void tst_sound_service::playsOnceSoundServerAppears()
     platform::playSoundAsync(dropWav());
     QTest::qWait(300);
     if (!startSoundServer())
-        QSKIP("needs pulseaudio and parec");
+        QSKIP("needs pulseaudio, parec and pactl");
 
     const QList<double> recorded = record([] { platform::playSoundAsync(dropWav()); }, 1000);
     QVERIFY(!recorded.isEmpty());
@@ -446,7 +419,7 @@ void tst_sound_service::playsEveryEncoding()
 {
     QFETCH(QStringList, soxOptions);
     if (!startSoundServer())
-        QSKIP("needs pulseaudio and parec");
+        QSKIP("needs pulseaudio, parec and pactl");
 
     const QString path = m_files.filePath(QStringLiteral("play ") + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".wav"));
     makeToneWithSox(path, soxOptions, 0.3);
@@ -458,7 +431,7 @@ void tst_sound_service::playsEveryEncoding()
 void tst_sound_service::newCueCutsOffTheOneStillPlaying()
 {
     if (!startSoundServer())
-        QSKIP("needs pulseaudio and parec");
+        QSKIP("needs pulseaudio, parec and pactl");
     const QString longTone = m_files.filePath(QStringLiteral("long.wav"));
     makeToneWithSox(longTone, {QStringLiteral("-r"), QStringLiteral("44100")}, 3.0);
 
@@ -482,7 +455,7 @@ void tst_sound_service::newCueCutsOffTheOneStillPlaying()
 void tst_sound_service::readsTheFileAtEachCue()
 {
     if (!startSoundServer())
-        QSKIP("needs pulseaudio and parec");
+        QSKIP("needs pulseaudio, parec and pactl");
     const QString path = m_files.filePath(QStringLiteral("changing/Drop.wav"));
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     auto heardFromCue = [this, &path] {
@@ -515,10 +488,28 @@ void tst_sound_service::badFilesLeaveTheServiceWorking()
     };
     if (!startSoundServer()) {
         cues();
-        QSKIP("needs pulseaudio and parec to hear the last cue");
+        QSKIP("needs pulseaudio, parec and pactl to hear the last cue");
     }
 
     const QList<double> recorded = record(cues, 1000);
+    QVERIFY(!recorded.isEmpty());
+    QVERIFY2(peakOf(recorded) > 0.5, qPrintable(QString::number(peakOf(recorded))));
+}
+
+void tst_sound_service::playsAgainOnceSoundServerReturns()
+{
+    if (!startSoundServer())
+        QSKIP("needs pulseaudio, parec and pactl");
+    // The service's connection to the server goes down with it.
+    QVERIFY(!record([] { platform::playSoundAsync(dropWav()); }, 500).isEmpty());
+    m_server->terminate();
+    QVERIFY(m_server->waitForFinished());
+    m_server.reset();
+    platform::playSoundAsync(dropWav());
+    QTest::qWait(300);
+
+    QVERIFY(startSoundServer());
+    const QList<double> recorded = record([] { platform::playSoundAsync(dropWav()); }, 1000);
     QVERIFY(!recorded.isEmpty());
     QVERIFY2(peakOf(recorded) > 0.5, qPrintable(QString::number(peakOf(recorded))));
 }

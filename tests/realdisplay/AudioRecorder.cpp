@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTest>
 #include <cmath>
 #include <cstring>
@@ -107,4 +108,12 @@ std::chrono::milliseconds AudioRecorder::loudTime() const
 {
     const QList<bool> loud = loudWindows();
     return kWindow * loud.count(true);
+}
+
+QString AudioRecorder::burstsText() const
+{
+    QStringList text;
+    for (const Burst& burst : bursts())
+        text << QStringLiteral("%1+%2").arg(burst.start.count()).arg(burst.length.count());
+    return text.join(QLatin1Char(' '));
 }

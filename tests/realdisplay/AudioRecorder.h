@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QProcess>
+#include <QString>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdint>
@@ -32,6 +33,9 @@ public:
     QList<Burst> bursts() const;
     // How long the recording was loud, the short quiet stretches left out.
     std::chrono::milliseconds loudTime() const;
+    // The bursts as "start+length" in milliseconds, for a failing check to
+    // tell what was heard.
+    QString burstsText() const;
 
 private:
     QList<bool> loudWindows() const;

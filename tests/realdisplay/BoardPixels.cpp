@@ -15,6 +15,12 @@ constexpr int kMostOfARing = 60;
 // Points inside a hole's ring that the counter never covers.
 constexpr std::array kInsideRing{QPoint(15, 4), QPoint(4, 15), QPoint(26, 15), QPoint(15, 26)};
 constexpr QPoint kImageCentre{16, 16};
+// Fewer greyed pixels than a digit has are antialiasing, not text.
+constexpr int kLeastTextPixels = 8;
+// The faintest antialiasing joins neighbouring digits; the strokes of a
+// digit are well darker than the background.
+constexpr int kBrightestStroke = 230;
+constexpr int kGridSize = 7;
 
 bool allMatch(const QImage& shot, QPoint topLeft, const std::function<bool(QColor)>& matches)
 {
@@ -39,6 +45,11 @@ QRect imageRect(int row, int column)
 QRect counterRect(int row, int column)
 {
     return {imageRect(row, column).topLeft() + QPoint(7, 9), QSize(17, 17)};
+}
+
+QPoint pointCentre(int point)
+{
+    return imageRect(point / kGridSize, point % kGridSize).center();
 }
 
 bool isBackground(QColor colour)
@@ -83,6 +94,89 @@ bool showsEmptyHole(const QImage& shot, int row, int column)
 {
     const QRect image = imageRect(row, column);
     return allMatch(shot, image.topLeft(), isBackground) && countPixels(shot, image, isRingBlue) >= kMostOfARing;
+}
+
+QString boardText(const QImage& shot)
+{
+    QString text;
+    for (int row = 0; row < kGridSize; ++row) {
+        for (int column = 0; column < kGridSize; ++column) {
+            if (!isBoardPoint(row, column))
+                text += QLatin1Char(' ');
+            else if (showsMarble(shot, row, column))
+                text += QLatin1Char('o');
+            else if (showsEmptyHole(shot, row, column))
+                text += QLatin1Char('.');
+            else
+                text += QLatin1Char('?');
+        }
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString boardText(const std::bitset<49>& marbles)
+{
+    QString text;
+    for (int row = 0; row < kGridSize; ++row) {
+        for (int column = 0; column < kGridSize; ++column) {
+            if (!isBoardPoint(row, column))
+                text += QLatin1Char(' ');
+            else
+                text += QLatin1Char(marbles.test(static_cast<std::size_t>(row * kGridSize + column)) ? 'o' : '.');
+        }
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+QList<int> countPoints(const QImage& shot)
+{
+    QList<int> points;
+    for (int row = 0; row < kGridSize; ++row) {
+        for (int column = 0; column < kGridSize; ++column) {
+            // A marble's light greys would pass for greyed text.
+            if (!isBoardPoint(row, column) || !showsEmptyHole(shot, row, column))
+                continue;
+            if (countPixels(shot, counterRect(row, column), isGreyedText) >= kLeastTextPixels)
+                points << row * kGridSize + column;
+        }
+    }
+    return points;
+}
+
+QStringList countGlyphs(const QImage& shot, int point)
+{
+    const QRect counter = counterRect(point / kGridSize, point % kGridSize);
+    const auto inkAt = [&](int x, int y) {
+        const QColor colour = shot.pixelColor(x, y);
+        return isGreyedText(colour) && colour.red() <= kBrightestStroke;
+    };
+    const auto columnHasInk = [&](int x) {
+        for (int y = counter.top(); y <= counter.bottom(); ++y)
+            if (inkAt(x, y))
+                return true;
+        return false;
+    };
+    QStringList glyphs;
+    int x = counter.left();
+    while (x <= counter.right()) {
+        if (!columnHasInk(x)) {
+            ++x;
+            continue;
+        }
+        const int first = x;
+        while (x <= counter.right() && columnHasInk(x))
+            ++x;
+        QString glyph;
+        for (int y = counter.top(); y <= counter.bottom(); ++y) {
+            for (int column = first; column < x; ++column)
+                glyph += QLatin1Char(inkAt(column, y) ? '#' : '.');
+            glyph += QLatin1Char('\n');
+        }
+        glyphs << glyph;
+    }
+    return glyphs;
 }
 
 }

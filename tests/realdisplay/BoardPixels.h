@@ -2,8 +2,12 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QString>
+#include <QStringList>
+#include <bitset>
 #include <functional>
 
 // The board as a shot of the main window shows it, in window coordinates.
@@ -18,6 +22,8 @@ bool isBoardPoint(int row, int column);
 QRect imageRect(int row, int column);
 // Where the marble counter stands when it sits in that point's hole.
 QRect counterRect(int row, int column);
+// Where a hand takes and drops the marble of a point, row * 7 + column.
+QPoint pointCentre(int point);
 
 // The window's pale yellow.
 bool isBackground(QColor colour);
@@ -34,5 +40,17 @@ int countPixels(const QImage& shot, const QRect& area, const std::function<bool(
 bool showsMarble(const QImage& shot, int row, int column);
 // An empty hole: its blue ring with the background inside.
 bool showsEmptyHole(const QImage& shot, int row, int column);
+
+// The board as seven lines of seven points, "o" a marble, "." an empty
+// hole, " " no board point and "?" anything else, so that two boards
+// compare as text and a difference shows where it lies.
+QString boardText(const QImage& shot);
+QString boardText(const std::bitset<49>& marbles);
+// The points, row * 7 + column, of the empty holes with greyed text where
+// the counter stands in them.
+QList<int> countPoints(const QImage& shot);
+// The greyed text of the counter in the hole of that point, one drawing per
+// character, left to right: a line of "#" and "." for each row of pixels.
+QStringList countGlyphs(const QImage& shot, int point);
 
 }

@@ -18,7 +18,9 @@ constexpr std::chrono::milliseconds kSteadyTimeout = 10s;
 // A pause after each pointer move, so that the program has seen the pointer
 // arrive before a button changes.
 const QString kSettle = QStringLiteral("0.05");
+// A drag passes its way in steps, at about the pace of a hand.
 constexpr int kDragSteps = 12;
+const QString kDragStepPause = QStringLiteral("0.02");
 
 bool runTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr,
              std::chrono::milliseconds timeout = kToolTimeout)
@@ -69,6 +71,13 @@ QStringList moveCommand(QPoint screenPoint)
             QStringLiteral("sleep"), kSettle};
 }
 
+QString windowName(const QString& windowId)
+{
+    QByteArray name;
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), windowId}, &name);
+    return QString::fromUtf8(name).chopped(name.endsWith('\n') ? 1 : 0);
+}
+
 int xwininfoField(const QString& text, const QString& label)
 {
     const QRegularExpression field(QRegularExpression::escape(label) + QStringLiteral(":\\s*(-?\\d+)"));
@@ -111,13 +120,70 @@ bool X11Harness::start(const QString& program, const QProcessEnvironment& enviro
 
 QRect X11Harness::windowGeometry() const
 {
+    return windowGeometry(windowId_);
+}
+
+QRect X11Harness::windowGeometry(const QString& windowId)
+{
     QByteArray info;
-    if (!runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId_}, &info))
+    if (!runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId}, &info))
         return {};
     const QString text = QString::fromLatin1(info);
     return {xwininfoField(text, QStringLiteral("Absolute upper-left X")),
             xwininfoField(text, QStringLiteral("Absolute upper-left Y")),
             xwininfoField(text, QStringLiteral("Width")), xwininfoField(text, QStringLiteral("Height"))};
+}
+
+QRect X11Harness::placeOf(const QString& windowId) const
+{
+    return windowGeometry(windowId).translated(-windowGeometry().topLeft());
+}
+
+QStringList X11Harness::otherWindows() const
+{
+    QByteArray found;
+    // xdotool reports finding nothing as a failure: that is an empty list.
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+             QString::number(process_.processId())},
+            &found);
+    QStringList windows = QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    windows.removeAll(windowId_);
+    return windows;
+}
+
+QString X11Harness::waitForWindow(const QString& name) const
+{
+    QString window;
+    const auto shown = [&] {
+        for (const QString& candidate : otherWindows()) {
+            if (name.isEmpty() || windowName(candidate) == name) {
+                window = candidate;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor(shown, static_cast<int>(kWindowTimeout.count())))
+        qWarning("no window \"%s\" appeared", qPrintable(name));
+    return window;
+}
+
+bool X11Harness::waitUntilClosed(const QString& windowId) const
+{
+    return QTest::qWaitFor([&] { return !otherWindows().contains(windowId); },
+                           static_cast<int>(kWindowTimeout.count()));
+}
+
+bool X11Harness::waitForFocus(const QString& windowId)
+{
+    return QTest::qWaitFor(
+        [&] {
+            QByteArray focus;
+            return runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, &focus)
+                && focus.trimmed() == windowId.toLatin1();
+        },
+        static_cast<int>(kWindowTimeout.count()));
 }
 
 QImage X11Harness::screenshot()
@@ -131,16 +197,26 @@ QImage X11Harness::screenshot()
 
 QImage X11Harness::windowShot() const
 {
-    const QRect geometry = windowGeometry();
+    return windowShot(windowId_);
+}
+
+QImage X11Harness::windowShot(const QString& windowId)
+{
+    const QRect geometry = windowGeometry(windowId);
     return geometry.isEmpty() ? QImage() : screenshot().copy(geometry);
 }
 
 QImage X11Harness::steadyWindowShot(const std::function<bool(const QImage&)>& ready) const
 {
+    return steadyWindowShot(windowId_, ready);
+}
+
+QImage X11Harness::steadyWindowShot(const QString& windowId, const std::function<bool(const QImage&)>& ready)
+{
     const QDeadlineTimer deadline(kSteadyTimeout);
     QImage previous;
     while (!deadline.hasExpired()) {
-        QImage shot = windowShot();
+        QImage shot = windowShot(windowId);
         if (!shot.isNull() && shot == previous && (!ready || ready(shot)))
             return shot;
         previous = std::move(shot);
@@ -188,16 +264,29 @@ bool X11Harness::click(QPoint point, Qt::MouseButton button, Qt::KeyboardModifie
     return xdotool(mouseCommand(QStringLiteral("click"), point, button, modifiers));
 }
 
-bool X11Harness::drag(QPoint from, QPoint to) const
+QStringList X11Harness::dragCommand(QPoint from, QPoint to) const
 {
     const QPoint origin = windowGeometry().topLeft();
     QStringList arguments = moveCommand(origin + from);
     arguments << QStringLiteral("mousedown") << QStringLiteral("1");
-    for (int step = 1; step <= kDragSteps; ++step)
-        arguments << moveCommand(origin + from + (to - from) * step / kDragSteps);
+    for (int step = 1; step < kDragSteps; ++step) {
+        const QPoint on = origin + from + (to - from) * step / kDragSteps;
+        arguments << QStringLiteral("mousemove") << QString::number(on.x()) << QString::number(on.y())
+                  << QStringLiteral("sleep") << kDragStepPause;
+    }
+    return arguments << moveCommand(origin + to);
+}
+
+bool X11Harness::drag(QPoint from, QPoint to) const
+{
     // The drop target answers the last move before the button goes up.
-    arguments << QStringLiteral("sleep") << kSettle << QStringLiteral("mouseup") << QStringLiteral("1");
-    return xdotool(arguments);
+    return xdotool(dragCommand(from, to) << QStringLiteral("sleep") << kSettle << QStringLiteral("mouseup")
+                                         << QStringLiteral("1"));
+}
+
+bool X11Harness::dragAndHold(QPoint from, QPoint to) const
+{
+    return xdotool(dragCommand(from, to));
 }
 
 bool X11Harness::activateWindow() const
@@ -209,6 +298,11 @@ bool X11Harness::pressKeys(const QString& keys)
 {
     return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")}
                    + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+}
+
+bool X11Harness::pressKeysHoldingButton(const QString& keys)
+{
+    return xdotool(QStringList{QStringLiteral("key")} + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
 bool X11Harness::waitForExit(std::chrono::milliseconds timeout)

@@ -31,15 +31,32 @@ public:
     QString windowId() const { return windowId_; }
     // Where the window lies on the screen, frame included.
     QRect windowGeometry() const;
+    // Where a window lies on the screen; for a window that the window
+    // manager frames, its client area.
+    static QRect windowGeometry(const QString& windowId);
+    // Where another window of the program (a menu, a dialog) lies, in this
+    // window's coordinates, so that it can be clicked like this one.
+    QRect placeOf(const QString& windowId) const;
+
+    // Another window of the program once it is shown: the one with exactly
+    // that name, or, for an empty name, any other, as a menu that pops up;
+    // empty if none comes.
+    QString waitForWindow(const QString& name = {}) const;
+    [[nodiscard]] bool waitUntilClosed(const QString& windowId) const;
+    // Whether a window has the keyboard, as a window manager gives it to a
+    // dialog that opens.
+    [[nodiscard]] static bool waitForFocus(const QString& windowId);
 
     static QImage screenshot();
     // The screen under the window: what the window shows, and the root
     // window where the window's shape leaves it out.
     QImage windowShot() const;
+    static QImage windowShot(const QString& windowId);
     // A window shot once ready holds for it and the window has stopped
     // changing (two shots in a row alike), so that what the program was
     // painting is finished; a null image if that does not come to pass.
     QImage steadyWindowShot(const std::function<bool(const QImage&)>& ready = {}) const;
+    static QImage steadyWindowShot(const QString& windowId, const std::function<bool(const QImage&)>& ready = {});
 
     [[nodiscard]] bool moveTo(QPoint point) const;
     [[nodiscard]] bool press(QPoint point, Qt::MouseButton button = Qt::LeftButton,
@@ -51,11 +68,16 @@ public:
     // Presses the left button at from, moves to to in steps as a hand does,
     // and lets go there.
     [[nodiscard]] bool drag(QPoint from, QPoint to) const;
+    // The same drag, with the button still held at to.
+    [[nodiscard]] bool dragAndHold(QPoint from, QPoint to) const;
 
     [[nodiscard]] bool activateWindow() const;
     // Keys in xdotool's spelling ("alt+F4", "alt+g n"), typed into whichever
     // window has the focus, with modifiers held by nobody else.
     [[nodiscard]] static bool pressKeys(const QString& keys);
+    // Keys typed while a mouse button is held: xdotool counts the buttons
+    // among the modifiers it clears, and would let go of them first.
+    [[nodiscard]] static bool pressKeysHoldingButton(const QString& keys);
 
     [[nodiscard]] bool waitForExit(std::chrono::milliseconds timeout);
     const QProcess& process() const { return process_; }
@@ -67,6 +89,9 @@ private:
     // "mousedown", "mouseup") with button while the modifiers are held.
     QStringList mouseCommand(const QString& action, QPoint point, Qt::MouseButton button,
                              Qt::KeyboardModifiers modifiers) const;
+    QStringList dragCommand(QPoint from, QPoint to) const;
+    // The program's windows on the screen besides this one.
+    QStringList otherWindows() const;
     QPoint toScreen(QPoint point) const;
 
     QProcess process_;

@@ -1,0 +1,52 @@
+#include "GameMenu.h"
+
+#include "X11Harness.h"
+
+namespace gamemenu {
+
+namespace {
+
+constexpr int kItemCount = 7;
+
+QString accessKey(Item item)
+{
+    switch (item) {
+    case Item::About: return QStringLiteral("a");
+    case Item::Instructions: return QStringLiteral("i");
+    case Item::NewGame: return QStringLiteral("n");
+    case Item::Redo: return QStringLiteral("r");
+    case Item::Undo: return QStringLiteral("u");
+    case Item::Sound: return QStringLiteral("s");
+    case Item::Exit: return QStringLiteral("x");
+    }
+    return {};
+}
+
+}
+
+QString openByMouse(const X11Harness& x11)
+{
+    if (!x11.click(kTitle))
+        return {};
+    return x11.waitForWindow();
+}
+
+bool clickItem(const X11Harness& x11, const QString& menu, Item item)
+{
+    // The items are rows of one height, with no separator between them.
+    const QRect place = x11.placeOf(menu);
+    const int row = static_cast<int>(item);
+    return x11.click({place.left() + place.width() / 4, place.top() + place.height() * (2 * row + 1) / (2 * kItemCount)})
+        && x11.waitUntilClosed(menu);
+}
+
+bool chooseByKeys(const X11Harness& x11, Item item)
+{
+    if (!x11.activateWindow() || !X11Harness::pressKeys(QStringLiteral("alt+g")))
+        return false;
+    // The item's key goes to the menu once it is open.
+    const QString menu = x11.waitForWindow();
+    return !menu.isEmpty() && X11Harness::pressKeys(accessKey(item)) && x11.waitUntilClosed(menu);
+}
+
+}

@@ -1,0 +1,249 @@
+// Moves made on a real X server as a player makes them, with the pointer
+// through xdotool: what the window shows after each, checked against the
+// game kept on paper, and the drop cue as the session's sound server plays
+// it.
+#include "AudioRecorder.h"
+#include "BoardPixels.h"
+#include "GameMenu.h"
+#include "GameView.h"
+#include "X11Harness.h"
+#include "support/Play.h"
+#include "support/ReferenceGame.h"
+
+#include <QElapsedTimer>
+#include <QMap>
+#include <QTest>
+#include <memory>
+
+using namespace boardpixels;
+using namespace std::chrono_literals;
+using board::MoveRecord;
+
+namespace {
+
+// Cues played whole and from the start sound alike.
+constexpr std::chrono::milliseconds kCueLengthSpread = 20ms;
+constexpr std::chrono::milliseconds kMovePace = 500ms;
+
+// The board background between the images of columns 0 and 1.
+const QPoint kBackground = kClientOrigin + play::kBackground;
+
+}
+
+class MovesOnScreenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstMoveJumpsAndIsHeard();
+    void illegalDropPutsTheMarbleBackSilently_data();
+    void illegalDropPutsTheMarbleBackSilently();
+    void abandonedDragPutsTheMarbleBackAtOnce_data();
+    void abandonedDragPutsTheMarbleBackAtOnce();
+    void tenMovesHalfASecondApartAreEachHeard();
+    void soundSwitchedOffInTheMenuSilencesMoves();
+    void wholeGameEndsWithOneMarbleInTheCentre();
+
+private:
+    // Drags the move's marble into its target and makes the move on paper.
+    [[nodiscard]] bool jump(MoveRecord move);
+    [[nodiscard]] bool jump(const QList<MoveRecord>& moves);
+    // What the window shows once it shows the paper game, or at the deadline.
+    GameView shown() const;
+
+    std::unique_ptr<X11Harness> x11_;
+    ReferenceGame game_;
+};
+
+void MovesOnScreenTest::init()
+{
+    x11_ = std::make_unique<X11Harness>();
+    QVERIFY(x11_->start());
+    game_.newGame();
+    QCOMPARE(shown(), GameView::of(game_));
+}
+
+void MovesOnScreenTest::cleanup()
+{
+    x11_.reset();
+}
+
+bool MovesOnScreenTest::jump(MoveRecord move)
+{
+    return game_.jump(move) && x11_->drag(pointCentre(move.source), pointCentre(move.target));
+}
+
+bool MovesOnScreenTest::jump(const QList<MoveRecord>& moves)
+{
+    return std::all_of(moves.begin(), moves.end(), [this](MoveRecord move) { return jump(move); });
+}
+
+GameView MovesOnScreenTest::shown() const
+{
+    return GameView::await(*x11_, GameView::of(game_));
+}
+
+void MovesOnScreenTest::firstMoveJumpsAndIsHeard()
+{
+    AudioRecorder recorder;
+    QVERIFY(recorder.start());
+    QVERIFY(jump({10, 24}));
+    const GameView afterFirstMove{QStringLiteral("  ooo  \n"
+                                                 "  o.o  \n"
+                                                 "ooo.ooo\n"
+                                                 "ooooooo\n"
+                                                 "ooooooo\n"
+                                                 "  ooo  \n"
+                                                 "  ooo  \n"),
+                                  {17}};
+    QCOMPARE(GameView::await(*x11_, afterFirstMove), afterFirstMove);
+    QCOMPARE(countGlyphs(x11_->windowShot(), 17).size(), 2);
+    QVERIFY(recorder.stop());
+    QVERIFY2(recorder.bursts().size() == 1, qPrintable(recorder.burstsText()));
+}
+
+void MovesOnScreenTest::illegalDropPutsTheMarbleBackSilently_data()
+{
+    QTest::addColumn<QString>("movesBefore");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QPoint>("dropAt");
+    QTest::newRow("diagonal jump over a marble") << QStringLiteral("10>24") << 22 << pointCentre(10);
+    QTest::newRow("jump over an empty hole") << QStringLiteral("10>24") << 3 << pointCentre(17);
+    QTest::newRow("one point") << QString() << 23 << pointCentre(24);
+    QTest::newRow("three points") << QString() << 21 << pointCentre(24);
+    QTest::newRow("onto a marble") << QString() << 9 << pointCentre(11);
+    QTest::newRow("onto its own hole") << QString() << 10 << pointCentre(10);
+    QTest::newRow("onto the background") << QString() << 10 << kBackground;
+}
+
+void MovesOnScreenTest::illegalDropPutsTheMarbleBackSilently()
+{
+    QFETCH(QString, movesBefore);
+    QFETCH(int, source);
+    QFETCH(QPoint, dropAt);
+    const QList<MoveRecord> before = play::moves(movesBefore);
+    AudioRecorder recorder;
+    QVERIFY(recorder.start());
+    QVERIFY(jump(before));
+    QCOMPARE(shown(), GameView::of(game_));
+
+    QVERIFY(x11_->drag(pointCentre(source), dropAt));
+    QCOMPARE(shown(), GameView::of(game_));
+    QVERIFY(recorder.stop());
+    // Only the moves before it are heard.
+    QCOMPARE(recorder.bursts().size(), before.size());
+}
+
+void MovesOnScreenTest::abandonedDragPutsTheMarbleBackAtOnce_data()
+{
+    QTest::addColumn<QPoint>("releaseAt");
+    QTest::addColumn<bool>("cancelWithEsc");
+    QTest::newRow("released outside the disc, in the window's corner") << QPoint(5, 5) << false;
+    QTest::newRow("released outside the window") << QPoint(-60, 240) << false;
+    QTest::newRow("released over the menu bar") << QPoint(200, 28) << false;
+    QTest::newRow("cancelled with Esc over a hole it could jump into") << pointCentre(24) << true;
+}
+
+void MovesOnScreenTest::abandonedDragPutsTheMarbleBackAtOnce()
+{
+    QFETCH(QPoint, releaseAt);
+    QFETCH(bool, cancelWithEsc);
+    AudioRecorder recorder;
+    QVERIFY(recorder.start());
+    QVERIFY(x11_->dragAndHold(pointCentre(10), releaseAt));
+    if (cancelWithEsc) {
+        QVERIFY(X11Harness::pressKeysHoldingButton(QStringLiteral("Escape")));
+        // Back while the button is still down.
+        QCOMPARE(shown(), GameView::of(game_));
+    }
+    QVERIFY(x11_->release(releaseAt));
+    // The pointer stays where the drag ended, off the board background.
+    QCOMPARE(shown(), GameView::of(game_));
+    QVERIFY(recorder.stop());
+    QCOMPARE(recorder.bursts().size(), 0);
+
+    // The marble is there again for the game, not only to the eye.
+    QVERIFY(jump({10, 24}));
+    QCOMPARE(shown(), GameView::of(game_));
+}
+
+void MovesOnScreenTest::tenMovesHalfASecondApartAreEachHeard()
+{
+    const QList<MoveRecord> moves = play::kSolution.first(10);
+    AudioRecorder recorder;
+    QVERIFY(recorder.start());
+    QElapsedTimer clock;
+    clock.start();
+    for (qsizetype i = 0; i < moves.size(); ++i) {
+        // Each drag starts on the beat, so that the drops come the same
+        // time apart.
+        QTest::qWait(static_cast<int>(std::max<qint64>(0, i * kMovePace.count() - clock.elapsed())));
+        QVERIFY(jump(moves[i]));
+    }
+    QCOMPARE(shown(), GameView::of(game_));
+    QVERIFY(recorder.stop());
+
+    const QList<AudioRecorder::Burst> bursts = recorder.bursts();
+    const QByteArray heard = recorder.burstsText().toUtf8();
+    QVERIFY2(bursts.size() == moves.size(), heard.constData());
+    for (qsizetype i = 0; i < bursts.size(); ++i) {
+        QVERIFY2(std::chrono::abs(bursts[i].length - bursts[0].length) <= kCueLengthSpread, heard.constData());
+        if (i > 0) {
+            const auto apart = bursts[i].start - bursts[i - 1].start;
+            QVERIFY2(apart >= kMovePace - 150ms && apart <= kMovePace + 150ms, heard.constData());
+        }
+    }
+}
+
+void MovesOnScreenTest::soundSwitchedOffInTheMenuSilencesMoves()
+{
+    QVERIFY(gamemenu::chooseByKeys(*x11_, gamemenu::Item::Sound));
+    AudioRecorder silent;
+    QVERIFY(silent.start());
+    QVERIFY(jump(play::kSolution[0]));
+    QCOMPARE(shown(), GameView::of(game_));
+    QVERIFY(silent.stop());
+    QCOMPARE(silent.bursts().size(), 0);
+
+    // Switched on again, the same kind of move is heard.
+    QVERIFY(gamemenu::chooseByKeys(*x11_, gamemenu::Item::Sound));
+    AudioRecorder heard;
+    QVERIFY(heard.start());
+    QVERIFY(jump(play::kSolution[1]));
+    QCOMPARE(shown(), GameView::of(game_));
+    QVERIFY(heard.stop());
+    QCOMPARE(heard.bursts().size(), 1);
+}
+
+void MovesOnScreenTest::wholeGameEndsWithOneMarbleInTheCentre()
+{
+    // Each digit as the counter first drew it: every later count must draw
+    // its digits alike, and no two digits alike.
+    QMap<QChar, QString> digits;
+    for (const MoveRecord& move : play::kSolution) {
+        QVERIFY(jump(move));
+        QCOMPARE(shown(), GameView::of(game_));
+        const QString count = QString::number(game_.marbles().count());
+        const QStringList glyphs = countGlyphs(x11_->windowShot(), game_.counterPoint());
+        QVERIFY2(glyphs.size() == count.size(), qPrintable(count + QLatin1Char('\n') + glyphs.join(QLatin1Char('\n'))));
+        for (qsizetype i = 0; i < count.size(); ++i) {
+            if (digits.contains(count[i])) {
+                QCOMPARE(glyphs[i], digits.value(count[i]));
+            } else {
+                QVERIFY2(!digits.values().contains(glyphs[i]), qPrintable(count));
+                digits.insert(count[i], glyphs[i]);
+            }
+        }
+    }
+    QCOMPARE(game_.marbles().count(), 1u);
+    QCOMPARE(GameView::of(x11_->windowShot()).board, QStringLiteral("  ...  \n"
+                                                                     "  ...  \n"
+                                                                     ".......\n"
+                                                                     "...o...\n"
+                                                                     ".......\n"
+                                                                     "  ...  \n"
+                                                                     "  ...  \n"));
+}
+
+QTEST_GUILESS_MAIN(MovesOnScreenTest)
+#include "tstx_moves.moc"
