@@ -179,4 +179,28 @@ QStringList countGlyphs(const QImage& shot, int point)
     return glyphs;
 }
 
+bool sameGlyph(const QString& drawing, const QString& other)
+{
+    const QStringList rows = drawing.split(QLatin1Char('\n'));
+    const QStringList otherRows = other.split(QLatin1Char('\n'));
+    if (rows.size() != otherRows.size())
+        return false;
+    const auto strokeNear = [](const QString& row, qsizetype column) {
+        for (qsizetype near = column - 1; near <= column + 1; ++near)
+            if (near >= 0 && near < row.size() && row[near] == QLatin1Char('#'))
+                return true;
+        return false;
+    };
+    const auto coveredBy = [&](const QString& row, const QString& by) {
+        for (qsizetype column = 0; column < row.size(); ++column)
+            if (row[column] == QLatin1Char('#') && !strokeNear(by, column))
+                return false;
+        return true;
+    };
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (!coveredBy(rows[i], otherRows[i]) || !coveredBy(otherRows[i], rows[i]))
+            return false;
+    return true;
+}
+
 }

@@ -52,5 +52,10 @@ QList<int> countPoints(const QImage& shot);
 // The greyed text of the counter in the hole of that point, one drawing per
 // character, left to right: a line of "#" and "." for each row of pixels.
 QStringList countGlyphs(const QImage& shot, int point);
+// Whether two such drawings show the same character. Text lands at
+// different fractions of a pixel as its place and length change, so the
+// same digit is drawn a little differently: every stroke pixel of each
+// drawing must lie in the other's strokes or a pixel beside them.
+bool sameGlyph(const QString& drawing, const QString& other);
 
 }

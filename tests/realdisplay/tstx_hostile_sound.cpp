@@ -7,14 +7,15 @@
 #include "AudioRecorder.h"
 #include "BoardPixels.h"
 #include "X11Harness.h"
+#include "support/Play.h"
 
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -25,21 +26,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct Move {
-    int fromRow;
-    int fromColumn;
-    int toRow;
-    int toColumn;
-};
-
-// The start of one way through the game: far enough for every case here.
-constexpr std::array kMoves{
-    Move{1, 3, 3, 3}, Move{2, 1, 2, 3}, Move{0, 2, 2, 2}, Move{0, 4, 0, 2}, Move{2, 3, 2, 1},
-    Move{2, 0, 2, 2}, Move{2, 4, 0, 4}, Move{2, 6, 2, 4}, Move{3, 2, 1, 2}, Move{0, 2, 2, 2},
-    Move{3, 0, 3, 2}, Move{3, 2, 1, 2}, Move{3, 4, 3, 2}, Move{3, 6, 3, 4}, Move{3, 4, 1, 4},
-    Move{0, 4, 2, 4}, Move{4, 2, 2, 2}, Move{1, 2, 3, 2}, Move{4, 0, 4, 2}, Move{4, 3, 4, 1},
-};
-
 // Longer than any cue made here, so that a recording holds a cue whole.
 constexpr std::chrono::milliseconds kLongestCue = 1200ms;
 // How far a cue heard may differ from the length of its file.
@@ -49,27 +35,28 @@ constexpr std::chrono::milliseconds kOutage = 6s;
 constexpr std::chrono::milliseconds kServerTimeout = 10s;
 
 // A place the board background shows in, inside the disc.
-const QPoint kBackground = imageRect(0, 0).center();
+const QPoint kBackgroundPoint = imageRect(0, 0).center();
 
-QPoint centreOf(int row, int column)
+bool showsMarbleAt(const QImage& shot, std::int16_t point)
 {
-    return imageRect(row, column).center();
+    return showsMarble(shot, board::rowOf(point), board::columnOf(point));
 }
 
-bool showsMove(const QImage& shot, const Move& move)
+bool showsEmptyHoleAt(const QImage& shot, std::int16_t point)
 {
-    const int jumpedRow = (move.fromRow + move.toRow) / 2;
-    const int jumpedColumn = (move.fromColumn + move.toColumn) / 2;
-    return showsEmptyHole(shot, move.fromRow, move.fromColumn) && showsEmptyHole(shot, jumpedRow, jumpedColumn)
-        && showsMarble(shot, move.toRow, move.toColumn);
+    return showsEmptyHole(shot, board::rowOf(point), board::columnOf(point));
 }
 
-bool showsUndone(const QImage& shot, const Move& move)
+bool showsMove(const QImage& shot, board::MoveRecord move)
 {
-    const int jumpedRow = (move.fromRow + move.toRow) / 2;
-    const int jumpedColumn = (move.fromColumn + move.toColumn) / 2;
-    return showsMarble(shot, move.fromRow, move.fromColumn) && showsMarble(shot, jumpedRow, jumpedColumn)
-        && showsEmptyHole(shot, move.toRow, move.toColumn);
+    return showsEmptyHoleAt(shot, move.source) && showsEmptyHoleAt(shot, move.jumped())
+        && showsMarbleAt(shot, move.target);
+}
+
+bool showsUndone(const QImage& shot, board::MoveRecord move)
+{
+    return showsMarbleAt(shot, move.source) && showsMarbleAt(shot, move.jumped())
+        && showsEmptyHoleAt(shot, move.target);
 }
 
 // A sine at half of full scale; soxOptions give the file's encoding.
@@ -157,7 +144,8 @@ private slots:
 private:
     [[nodiscard]] bool startGame(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     [[nodiscard]] bool quitGame();
-    // Drags the next marble of kMoves and waits until the board shows the move.
+    // Drags the next marble of the known solution and waits until the board
+    // shows the move.
     [[nodiscard]] bool makeNextMove();
     // How long the next move's cue sounded; -1 ms if no recording was made.
     std::chrono::milliseconds cueOfNextMove();
@@ -169,7 +157,7 @@ private:
     QString dropWav_;
     QString longTone_;
     std::unique_ptr<X11Harness> game_;
-    std::size_t movesMade_ = 0;
+    qsizetype movesMade_ = 0;
     // The sound server once this test has stopped the session's and started
     // it again.
     QProcess restartedServer_;
@@ -225,15 +213,15 @@ bool HostileSoundTest::quitGame()
 
 bool HostileSoundTest::makeNextMove()
 {
-    if (movesMade_ == kMoves.size()) {
+    if (movesMade_ == play::kSolution.size()) {
         qWarning("the test has run out of moves");
         return false;
     }
-    const Move& move = kMoves[movesMade_++];
-    if (!game_->drag(centreOf(move.fromRow, move.fromColumn), centreOf(move.toRow, move.toColumn)))
+    const board::MoveRecord move = play::kSolution[movesMade_++];
+    if (!game_->drag(pointCentre(move.source), pointCentre(move.target)))
         return false;
-    if (game_->steadyWindowShot([&move](const QImage& shot) { return showsMove(shot, move); }).isNull()) {
-        qWarning("move %zu did not show", movesMade_);
+    if (game_->steadyWindowShot([move](const QImage& shot) { return showsMove(shot, move); }).isNull()) {
+        qWarning("move %lld did not show", static_cast<long long>(movesMade_));
         return false;
     }
     return true;
@@ -374,11 +362,11 @@ void HostileSoundTest::gamePlaysOnWithoutSoundServer()
     QVERIFY(makeNextMove());
     QVERIFY(makeNextMove());
     // Undo and redo cue too.
-    const Move& last = kMoves[movesMade_ - 1];
-    QVERIFY(game_->click(kBackground, Qt::LeftButton, Qt::ControlModifier));
-    QVERIFY(!game_->steadyWindowShot([&last](const QImage& shot) { return showsUndone(shot, last); }).isNull());
-    QVERIFY(game_->click(kBackground, Qt::LeftButton, Qt::ShiftModifier));
-    QVERIFY(!game_->steadyWindowShot([&last](const QImage& shot) { return showsMove(shot, last); }).isNull());
+    const board::MoveRecord last = play::kSolution[movesMade_ - 1];
+    QVERIFY(game_->click(kBackgroundPoint, Qt::LeftButton, Qt::ControlModifier));
+    QVERIFY(!game_->steadyWindowShot([last](const QImage& shot) { return showsUndone(shot, last); }).isNull());
+    QVERIFY(game_->click(kBackgroundPoint, Qt::LeftButton, Qt::ShiftModifier));
+    QVERIFY(!game_->steadyWindowShot([last](const QImage& shot) { return showsMove(shot, last); }).isNull());
     QVERIFY(makeNextMove());
     QVERIFY(quitGame());
 }

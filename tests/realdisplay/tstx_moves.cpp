@@ -218,23 +218,24 @@ void MovesOnScreenTest::soundSwitchedOffInTheMenuSilencesMoves()
 void MovesOnScreenTest::wholeGameEndsWithOneMarbleInTheCentre()
 {
     // Each digit as the counter first drew it: every later count must draw
-    // its digits alike, and no two digits alike.
+    // its digits alike, and no two digits alike, so that the drawings read
+    // as the count the game has.
     QMap<QChar, QString> digits;
     for (const MoveRecord& move : play::kSolution) {
         QVERIFY(jump(move));
         QCOMPARE(shown(), GameView::of(game_));
         const QString count = QString::number(game_.marbles().count());
         const QStringList glyphs = countGlyphs(x11_->windowShot(), game_.counterPoint());
-        QVERIFY2(glyphs.size() == count.size(), qPrintable(count + QLatin1Char('\n') + glyphs.join(QLatin1Char('\n'))));
+        const QByteArray drawn = (count + QLatin1Char('\n') + glyphs.join(QLatin1Char('\n'))).toUtf8();
+        QVERIFY2(glyphs.size() == count.size(), drawn.constData());
         for (qsizetype i = 0; i < count.size(); ++i) {
-            if (digits.contains(count[i])) {
-                QCOMPARE(glyphs[i], digits.value(count[i]));
-            } else {
-                QVERIFY2(!digits.values().contains(glyphs[i]), qPrintable(count));
+            for (auto digit = digits.cbegin(); digit != digits.cend(); ++digit)
+                QVERIFY2(sameGlyph(glyphs[i], digit.value()) == (digit.key() == count[i]), drawn.constData());
+            if (!digits.contains(count[i]))
                 digits.insert(count[i], glyphs[i]);
-            }
         }
     }
+    QCOMPARE(digits.size(), 10);
     QCOMPARE(game_.marbles().count(), 1u);
     QCOMPARE(GameView::of(x11_->windowShot()).board, QStringLiteral("  ...  \n"
                                                                      "  ...  \n"
