@@ -17,9 +17,6 @@ constexpr std::array kInsideRing{QPoint(15, 4), QPoint(4, 15), QPoint(26, 15), Q
 constexpr QPoint kImageCentre{16, 16};
 // Fewer greyed pixels than a digit has are antialiasing, not text.
 constexpr int kLeastTextPixels = 8;
-// The faintest antialiasing joins neighbouring digits; the strokes of a
-// digit are well darker than the background.
-constexpr int kBrightestStroke = 230;
 constexpr int kGridSize = 7;
 
 bool allMatch(const QImage& shot, QPoint topLeft, const std::function<bool(QColor)>& matches)
@@ -143,64 +140,6 @@ QList<int> countPoints(const QImage& shot)
         }
     }
     return points;
-}
-
-QStringList countGlyphs(const QImage& shot, int point)
-{
-    const QRect counter = counterRect(point / kGridSize, point % kGridSize);
-    const auto inkAt = [&](int x, int y) {
-        const QColor colour = shot.pixelColor(x, y);
-        return isGreyedText(colour) && colour.red() <= kBrightestStroke;
-    };
-    const auto columnHasInk = [&](int x) {
-        for (int y = counter.top(); y <= counter.bottom(); ++y)
-            if (inkAt(x, y))
-                return true;
-        return false;
-    };
-    QStringList glyphs;
-    int x = counter.left();
-    while (x <= counter.right()) {
-        if (!columnHasInk(x)) {
-            ++x;
-            continue;
-        }
-        const int first = x;
-        while (x <= counter.right() && columnHasInk(x))
-            ++x;
-        QString glyph;
-        for (int y = counter.top(); y <= counter.bottom(); ++y) {
-            for (int column = first; column < x; ++column)
-                glyph += QLatin1Char(inkAt(column, y) ? '#' : '.');
-            glyph += QLatin1Char('\n');
-        }
-        glyphs << glyph;
-    }
-    return glyphs;
-}
-
-bool sameGlyph(const QString& drawing, const QString& other)
-{
-    const QStringList rows = drawing.split(QLatin1Char('\n'));
-    const QStringList otherRows = other.split(QLatin1Char('\n'));
-    if (rows.size() != otherRows.size())
-        return false;
-    const auto strokeNear = [](const QString& row, qsizetype column) {
-        for (qsizetype near = column - 1; near <= column + 1; ++near)
-            if (near >= 0 && near < row.size() && row[near] == QLatin1Char('#'))
-                return true;
-        return false;
-    };
-    const auto coveredBy = [&](const QString& row, const QString& by) {
-        for (qsizetype column = 0; column < row.size(); ++column)
-            if (row[column] == QLatin1Char('#') && !strokeNear(by, column))
-                return false;
-        return true;
-    };
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        if (!coveredBy(rows[i], otherRows[i]) || !coveredBy(otherRows[i], rows[i]))
-            return false;
-    return true;
 }
 
 }

@@ -6,7 +6,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <QStringList>
 #include <bitset>
 #include <functional>
 
@@ -49,13 +48,5 @@ QString boardText(const std::bitset<49>& marbles);
 // The points, row * 7 + column, of the empty holes with greyed text where
 // the counter stands in them.
 QList<int> countPoints(const QImage& shot);
-// The greyed text of the counter in the hole of that point, one drawing per
-// character, left to right: a line of "#" and "." for each row of pixels.
-QStringList countGlyphs(const QImage& shot, int point);
-// Whether two such drawings show the same character. Text lands at
-// different fractions of a pixel as its place and length change, so the
-// same digit is drawn a little differently: every stroke pixel of each
-// drawing must lie in the other's strokes or a pixel beside them.
-bool sameGlyph(const QString& drawing, const QString& other);
 
 }

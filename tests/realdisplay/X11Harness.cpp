@@ -188,11 +188,12 @@ bool X11Harness::waitForFocus(const QString& windowId)
 
 QImage X11Harness::screenshot()
 {
-    QByteArray png;
-    if (!runTool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")},
-                 &png))
+    // Uncompressed, which takes half the time of PNG to write and read.
+    QByteArray ppm;
+    if (!runTool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("ppm:-")},
+                 &ppm))
         return {};
-    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+    return QImage::fromData(ppm, "PPM").convertToFormat(QImage::Format_RGB32);
 }
 
 QImage X11Harness::windowShot() const

@@ -4,6 +4,7 @@
 // it.
 #include "AudioRecorder.h"
 #include "BoardPixels.h"
+#include "CountGlyph.h"
 #include "GameMenu.h"
 #include "GameView.h"
 #include "X11Harness.h"
@@ -97,7 +98,7 @@ void MovesOnScreenTest::firstMoveJumpsAndIsHeard()
                                                  "  ooo  \n"),
                                   {17}};
     QCOMPARE(GameView::await(*x11_, afterFirstMove), afterFirstMove);
-    QCOMPARE(countGlyphs(x11_->windowShot(), 17).size(), 2);
+    QCOMPARE(CountGlyph::read(x11_->windowShot(), counterRect(2, 3)).size(), 2);
     QVERIFY(recorder.stop());
     QVERIFY2(recorder.bursts().size() == 1, qPrintable(recorder.burstsText()));
 }
@@ -219,18 +220,22 @@ void MovesOnScreenTest::wholeGameEndsWithOneMarbleInTheCentre()
 {
     // Each digit as the counter first drew it: every later count must draw
     // its digits alike, and no two digits alike, so that the drawings read
-    // as the count the game has.
-    QMap<QChar, QString> digits;
+    // as the counts of the game on paper.
+    QMap<QChar, CountGlyph> digits;
     for (const MoveRecord& move : play::kSolution) {
         QVERIFY(jump(move));
         QCOMPARE(shown(), GameView::of(game_));
         const QString count = QString::number(game_.marbles().count());
-        const QStringList glyphs = countGlyphs(x11_->windowShot(), game_.counterPoint());
-        const QByteArray drawn = (count + QLatin1Char('\n') + glyphs.join(QLatin1Char('\n'))).toUtf8();
-        QVERIFY2(glyphs.size() == count.size(), drawn.constData());
+        const int hole = game_.counterPoint();
+        const QList<CountGlyph> glyphs = CountGlyph::read(x11_->windowShot(), counterRect(hole / 7, hole % 7));
+        QString drawn = count + QLatin1Char('\n');
+        for (const CountGlyph& glyph : glyphs)
+            drawn += glyph.drawing();
+        QVERIFY2(glyphs.size() == count.size(), qPrintable(drawn));
         for (qsizetype i = 0; i < count.size(); ++i) {
             for (auto digit = digits.cbegin(); digit != digits.cend(); ++digit)
-                QVERIFY2(sameGlyph(glyphs[i], digit.value()) == (digit.key() == count[i]), drawn.constData());
+                QVERIFY2(glyphs[i].sameCharacter(digit.value()) == (digit.key() == count[i]),
+                         qPrintable(drawn + QStringLiteral("against ") + digit.key()));
             if (!digits.contains(count[i]))
                 digits.insert(count[i], glyphs[i]);
         }
