@@ -8,11 +8,13 @@ build_and_play="
     qt6-base-dev qt6-multimedia-dev libsndfile1-dev libxcb1-dev libpulse-dev
     libqt6multimedia6 libqt6gui6 fonts-liberation2"
 # A real X server, window manager, input, screenshots and a sound server for
-# the tests that drive the program as a player does; the packaging checks.
+# the tests that drive the program as a player does; the packaging checks;
+# memcheck.
 testing="
     xvfb openbox xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils sox libsox-fmt-all
-    dpkg-dev desktop-file-utils appstream file"
+    dpkg-dev desktop-file-utils appstream file
+    valgrind"
 
 wanted=$build_and_play
 [ "${1:-play}" = test ] && wanted="$wanted $testing"

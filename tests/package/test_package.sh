@@ -40,7 +40,7 @@ check "package section" field_is Section games
 
 # Every package that some alternative of Depends names, versions left out.
 dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g' >"$scratch/depends"
-for package in libqt6widgets6 libqt6multimedia6 libsndfile1 qt6-qpa-plugins fonts-liberation2; do
+for package in libqt6widgets6 libpulse0 libsndfile1 qt6-qpa-plugins fonts-liberation2; do
     check "depends on $package" grep -qx "$package" "$scratch/depends"
 done
 

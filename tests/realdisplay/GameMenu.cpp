@@ -40,6 +40,12 @@ bool clickItem(const X11Harness& x11, const QString& menu, Item item)
         && x11.waitUntilClosed(menu);
 }
 
+bool chooseByMouse(const X11Harness& x11, Item item)
+{
+    const QString menu = openByMouse(x11);
+    return !menu.isEmpty() && clickItem(x11, menu, item);
+}
+
 bool chooseByKeys(const X11Harness& x11, Item item)
 {
     if (!x11.activateWindow() || !X11Harness::pressKeys(QStringLiteral("alt+g")))

@@ -19,6 +19,8 @@ inline constexpr QPoint kTitle{257, 29};
 QString openByMouse(const X11Harness& x11);
 // Each returns once the menu has closed again.
 [[nodiscard]] bool clickItem(const X11Harness& x11, const QString& menu, Item item);
+// Clicks the title, and the item wherever the menu popped up.
+[[nodiscard]] bool chooseByMouse(const X11Harness& x11, Item item);
 // Alt+G into the main window, then the item's access key.
 [[nodiscard]] bool chooseByKeys(const X11Harness& x11, Item item);
 

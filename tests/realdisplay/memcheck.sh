@@ -18,6 +18,8 @@ fail() {
     exit 1
 }
 
+command -v valgrind >/dev/null || fail "valgrind is not installed"
+
 # Everything runs some twenty times slower under memcheck.
 patience=120
 

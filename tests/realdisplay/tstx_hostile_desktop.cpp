@@ -347,7 +347,13 @@ void HostileDesktopTest::aboutLinksNeverHoldUpTheGame()
     QCOMPARE(x11.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(x11.process().exitCode(), 0);
 
-    if (hangingOpener) {
+    if (!hangingOpener) {
+        // Both links reached Qt, which found nothing to hand them to.
+        const QByteArray said = x11.errorOutput();
+        QVERIFY2(said.contains("Unable to detect a web browser to launch 'http")
+                     && said.contains("Unable to detect a launcher for 'mailto:"),
+                 said.constData());
+    } else {
         // Both links reached the opener, which is still waiting.
         QFile called(calls);
         QVERIFY(called.open(QIODevice::ReadOnly));

@@ -7,9 +7,9 @@
 #include "CountGlyph.h"
 #include "GameMenu.h"
 #include "GameView.h"
+#include "PlayedGame.h"
 #include "X11Harness.h"
 #include "support/Play.h"
-#include "support/ReferenceGame.h"
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -46,49 +46,29 @@ private slots:
     void wholeGameEndsWithOneMarbleInTheCentre();
 
 private:
-    // Drags the move's marble into its target and makes the move on paper.
-    [[nodiscard]] bool jump(MoveRecord move);
-    [[nodiscard]] bool jump(const QList<MoveRecord>& moves);
-    // What the window shows once it shows the paper game, or at the deadline.
-    GameView shown() const;
-
     std::unique_ptr<X11Harness> x11_;
-    ReferenceGame game_;
+    std::unique_ptr<PlayedGame> game_;
 };
 
 void MovesOnScreenTest::init()
 {
     x11_ = std::make_unique<X11Harness>();
     QVERIFY(x11_->start());
-    game_.newGame();
-    QCOMPARE(shown(), GameView::of(game_));
+    game_ = std::make_unique<PlayedGame>(*x11_);
+    QCOMPARE(game_->shown(), game_->expected());
 }
 
 void MovesOnScreenTest::cleanup()
 {
+    game_.reset();
     x11_.reset();
-}
-
-bool MovesOnScreenTest::jump(MoveRecord move)
-{
-    return game_.jump(move) && x11_->drag(pointCentre(move.source), pointCentre(move.target));
-}
-
-bool MovesOnScreenTest::jump(const QList<MoveRecord>& moves)
-{
-    return std::all_of(moves.begin(), moves.end(), [this](MoveRecord move) { return jump(move); });
-}
-
-GameView MovesOnScreenTest::shown() const
-{
-    return GameView::await(*x11_, GameView::of(game_));
 }
 
 void MovesOnScreenTest::firstMoveJumpsAndIsHeard()
 {
     AudioRecorder recorder;
     QVERIFY(recorder.start());
-    QVERIFY(jump({10, 24}));
+    QVERIFY(game_->jump({10, 24}));
     const GameView afterFirstMove{QStringLiteral("  ooo  \n"
                                                  "  o.o  \n"
                                                  "ooo.ooo\n"
@@ -125,11 +105,11 @@ void MovesOnScreenTest::illegalDropPutsTheMarbleBackSilently()
     const QList<MoveRecord> before = play::moves(movesBefore);
     AudioRecorder recorder;
     QVERIFY(recorder.start());
-    QVERIFY(jump(before));
-    QCOMPARE(shown(), GameView::of(game_));
+    QVERIFY(game_->jump(before));
+    QCOMPARE(game_->shown(), game_->expected());
 
     QVERIFY(x11_->drag(pointCentre(source), dropAt));
-    QCOMPARE(shown(), GameView::of(game_));
+    QCOMPARE(game_->shown(), game_->expected());
     QVERIFY(recorder.stop());
     // Only the moves before it are heard.
     QCOMPARE(recorder.bursts().size(), before.size());
@@ -155,17 +135,17 @@ void MovesOnScreenTest::abandonedDragPutsTheMarbleBackAtOnce()
     if (cancelWithEsc) {
         QVERIFY(X11Harness::pressKeysHoldingButton(QStringLiteral("Escape")));
         // Back while the button is still down.
-        QCOMPARE(shown(), GameView::of(game_));
+        QCOMPARE(game_->shown(), game_->expected());
     }
     QVERIFY(x11_->release(releaseAt));
     // The pointer stays where the drag ended, off the board background.
-    QCOMPARE(shown(), GameView::of(game_));
+    QCOMPARE(game_->shown(), game_->expected());
     QVERIFY(recorder.stop());
     QCOMPARE(recorder.bursts().size(), 0);
 
     // The marble is there again for the game, not only to the eye.
-    QVERIFY(jump({10, 24}));
-    QCOMPARE(shown(), GameView::of(game_));
+    QVERIFY(game_->jump({10, 24}));
+    QCOMPARE(game_->shown(), game_->expected());
 }
 
 void MovesOnScreenTest::tenMovesHalfASecondApartAreEachHeard()
@@ -179,9 +159,9 @@ void MovesOnScreenTest::tenMovesHalfASecondApartAreEachHeard()
         // Each drag starts on the beat, so that the drops come the same
         // time apart.
         QTest::qWait(static_cast<int>(std::max<qint64>(0, i * kMovePace.count() - clock.elapsed())));
-        QVERIFY(jump(moves[i]));
+        QVERIFY(game_->jump(moves[i]));
     }
-    QCOMPARE(shown(), GameView::of(game_));
+    QCOMPARE(game_->shown(), game_->expected());
     QVERIFY(recorder.stop());
 
     const QList<AudioRecorder::Burst> bursts = recorder.bursts();
@@ -201,8 +181,8 @@ void MovesOnScreenTest::soundSwitchedOffInTheMenuSilencesMoves()
     QVERIFY(gamemenu::chooseByKeys(*x11_, gamemenu::Item::Sound));
     AudioRecorder silent;
     QVERIFY(silent.start());
-    QVERIFY(jump(play::kSolution[0]));
-    QCOMPARE(shown(), GameView::of(game_));
+    QVERIFY(game_->jump(play::kSolution[0]));
+    QCOMPARE(game_->shown(), game_->expected());
     QVERIFY(silent.stop());
     QCOMPARE(silent.bursts().size(), 0);
 
@@ -210,8 +190,8 @@ void MovesOnScreenTest::soundSwitchedOffInTheMenuSilencesMoves()
     QVERIFY(gamemenu::chooseByKeys(*x11_, gamemenu::Item::Sound));
     AudioRecorder heard;
     QVERIFY(heard.start());
-    QVERIFY(jump(play::kSolution[1]));
-    QCOMPARE(shown(), GameView::of(game_));
+    QVERIFY(game_->jump(play::kSolution[1]));
+    QCOMPARE(game_->shown(), game_->expected());
     QVERIFY(heard.stop());
     QCOMPARE(heard.bursts().size(), 1);
 }
@@ -223,10 +203,10 @@ void MovesOnScreenTest::wholeGameEndsWithOneMarbleInTheCentre()
     // as the counts of the game on paper.
     QMap<QChar, CountGlyph> digits;
     for (const MoveRecord& move : play::kSolution) {
-        QVERIFY(jump(move));
-        QCOMPARE(shown(), GameView::of(game_));
-        const QString count = QString::number(game_.marbles().count());
-        const int hole = game_.counterPoint();
+        QVERIFY(game_->jump(move));
+        QCOMPARE(game_->shown(), game_->expected());
+        const QString count = QString::number(game_->paper().marbles().count());
+        const int hole = game_->paper().counterPoint();
         const QList<CountGlyph> glyphs = CountGlyph::read(x11_->windowShot(), counterRect(hole / 7, hole % 7));
         QString drawn = count + QLatin1Char('\n');
         for (const CountGlyph& glyph : glyphs)
@@ -241,7 +221,7 @@ void MovesOnScreenTest::wholeGameEndsWithOneMarbleInTheCentre()
         }
     }
     QCOMPARE(digits.size(), 10);
-    QCOMPARE(game_.marbles().count(), 1u);
+    QCOMPARE(game_->paper().marbles().count(), 1u);
     QCOMPARE(GameView::of(x11_->windowShot()).board, QStringLiteral("  ...  \n"
                                                                      "  ...  \n"
                                                                      ".......\n"
