@@ -11,7 +11,6 @@
 
 #include <QDataStream>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -30,7 +29,8 @@ namespace {
 constexpr std::chrono::milliseconds kLongestCue = 1200ms;
 // How far a cue heard may differ from the length of its file.
 constexpr std::chrono::milliseconds kHeardTolerance = 40ms;
-// Qt's sound backend tries its server again 3 s after losing it.
+// Longer than the 3 s within which Qt's own sound backend finds a lost
+// server again; after that it gives the server up for good.
 constexpr std::chrono::milliseconds kOutage = 6s;
 constexpr std::chrono::milliseconds kServerTimeout = 10s;
 
@@ -358,6 +358,9 @@ void HostileSoundTest::gamePlaysOnWithoutSoundServer()
     environment.insert(QStringLiteral("PULSE_SERVER"),
                        QStringLiteral("unix:") + tones_.filePath(QStringLiteral("no-server/native")));
     QVERIFY(startGame(environment));
+    // Nor does the program turn to the session's server instead.
+    AudioRecorder recorder;
+    QVERIFY(recorder.start());
 
     QVERIFY(makeNextMove());
     QVERIFY(makeNextMove());
@@ -368,6 +371,8 @@ void HostileSoundTest::gamePlaysOnWithoutSoundServer()
     QVERIFY(game_->click(kBackgroundPoint, Qt::LeftButton, Qt::ShiftModifier));
     QVERIFY(!game_->steadyWindowShot([last](const QImage& shot) { return showsMove(shot, last); }).isNull());
     QVERIFY(makeNextMove());
+    QVERIFY(recorder.stop());
+    QCOMPARE(recorder.loudTime().count(), 0);
     QVERIFY(quitGame());
 }
 
