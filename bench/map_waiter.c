@@ -4,13 +4,17 @@
  * SubstructureNotify listeners directly.
  *
  * Usage: map_waiter PROGRAM [ARGS...]
- * Prints "PID MILLISECONDS" once the window is mapped, then waits for the
- * program and exits with its status, so that the caller can watch the
- * program through /proc and stop it with a signal. */
+ * Prints "PID MILLISECONDS CPU_MILLISECONDS" once the window is mapped: the
+ * wall time from exec to the map, and the processor time the program's
+ * threads had used by then, which a busy machine disturbs far less. Then it
+ * waits for the program and exits with its status, so that the caller can
+ * watch the program through /proc and stop it with a signal. */
 
 #define _GNU_SOURCE
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include <dirent.h>
 
 #include <errno.h>
 #include <fcntl.h>
@@ -46,6 +50,34 @@ static int belongsTo(Display* display, Window window, pid_t pid)
         XFree(data);
     }
     return ours;
+}
+
+/* The run time of the program's live threads, from the scheduler's
+ * statistics in nanoseconds. */
+static double cpuMilliseconds(pid_t pid)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+    DIR* tasks = opendir(path);
+    if (tasks == NULL)
+        return -1;
+    double nanoseconds = 0;
+    struct dirent* task;
+    while ((task = readdir(tasks)) != NULL) {
+        if (task->d_name[0] == '.')
+            continue;
+        char statPath[sizeof path + sizeof task->d_name + 16];
+        snprintf(statPath, sizeof statPath, "%s/%s/schedstat", path, task->d_name);
+        FILE* stat = fopen(statPath, "r");
+        unsigned long long runNanoseconds = 0;
+        if (stat != NULL) {
+            if (fscanf(stat, "%llu", &runNanoseconds) == 1)
+                nanoseconds += (double)runNanoseconds;
+            fclose(stat);
+        }
+    }
+    closedir(tasks);
+    return nanoseconds / 1e6;
 }
 
 int main(int argc, char* argv[])
@@ -123,7 +155,7 @@ int main(int argc, char* argv[])
                 mapped = created[i] == event.xmap.window && belongsTo(display, event.xmap.window, pid);
         }
     }
-    printf("%d %.3f\n", (int)pid, millisecondsBetween(start, mapTime));
+    printf("%d %.3f %.3f\n", (int)pid, millisecondsBetween(start, mapTime), cpuMilliseconds(pid));
     fflush(stdout);
     XCloseDisplay(display);
 

@@ -22,11 +22,13 @@ const QString kSettle = QStringLiteral("0.05");
 constexpr int kDragSteps = 12;
 const QString kDragStepPause = QStringLiteral("0.02");
 
+// A tool's complaints are passed on, or, with SeparateChannels, dropped.
 bool runTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr,
-             std::chrono::milliseconds timeout = kToolTimeout)
+             std::chrono::milliseconds timeout = kToolTimeout,
+             QProcess::ProcessChannelMode errors = QProcess::ForwardedErrorChannel)
 {
     QProcess tool;
-    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tool.setProcessChannelMode(errors);
     tool.start(program, arguments);
     if (!tool.waitForFinished(static_cast<int>(timeout.count()))) {
         qWarning("%s did not finish: %s", qPrintable(program), qPrintable(tool.errorString()));
@@ -107,15 +109,17 @@ bool X11Harness::start(const QString& program, const QProcessEnvironment& enviro
         qWarning("cannot start %s: %s", qPrintable(program), qPrintable(process_.errorString()));
         return false;
     }
-    QByteArray found;
-    const QStringList search{QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                             QStringLiteral("--pid"), QString::number(process_.processId())};
-    if (!runTool(QStringLiteral("xdotool"), search, &found, kWindowTimeout)) {
+    // The first window to show is the main window.
+    const auto shown = [this] {
+        const QStringList windows = visibleWindows();
+        windowId_ = windows.value(0);
+        return !windows.isEmpty();
+    };
+    if (!QTest::qWaitFor(shown, static_cast<int>(kWindowTimeout.count()))) {
         qWarning("no window of %s appeared: %s", qPrintable(program), errorOutput().constData());
         return false;
     }
-    windowId_ = QString::fromLatin1(found).section(QLatin1Char('\n'), 0, 0).trimmed();
-    return !windowId_.isEmpty();
+    return true;
 }
 
 QRect X11Harness::windowGeometry() const
@@ -139,15 +143,22 @@ QRect X11Harness::placeOf(const QString& windowId) const
     return windowGeometry(windowId).translated(-windowGeometry().topLeft());
 }
 
-QStringList X11Harness::otherWindows() const
+QStringList X11Harness::visibleWindows() const
 {
     QByteArray found;
-    // xdotool reports finding nothing as a failure: that is an empty list.
+    // xdotool reports finding nothing as a failure, and gives up the search
+    // when a window it looks at is destroyed meanwhile: either way, what it
+    // found is all there is to go on, and the callers look again.
     runTool(QStringLiteral("xdotool"),
             {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
              QString::number(process_.processId())},
             &found);
-    QStringList windows = QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QStringList X11Harness::otherWindows() const
+{
+    QStringList windows = visibleWindows();
     windows.removeAll(windowId_);
     return windows;
 }
@@ -169,10 +180,16 @@ QString X11Harness::waitForWindow(const QString& name) const
     return window;
 }
 
-bool X11Harness::waitUntilClosed(const QString& windowId) const
+bool X11Harness::waitUntilClosed(const QString& windowId)
 {
-    return QTest::qWaitFor([&] { return !otherWindows().contains(windowId); },
-                           static_cast<int>(kWindowTimeout.count()));
+    // A window that is gone has no map state, and xwininfo says so.
+    const auto closed = [&] {
+        QByteArray info;
+        return !runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId}, &info, kToolTimeout,
+                        QProcess::SeparateChannels)
+            || !info.contains("IsViewable");
+    };
+    return QTest::qWaitFor(closed, static_cast<int>(kWindowTimeout.count()));
 }
 
 bool X11Harness::waitForFocus(const QString& windowId)

@@ -42,7 +42,7 @@ public:
     // that name, or, for an empty name, any other, as a menu that pops up;
     // empty if none comes.
     QString waitForWindow(const QString& name = {}) const;
-    [[nodiscard]] bool waitUntilClosed(const QString& windowId) const;
+    [[nodiscard]] static bool waitUntilClosed(const QString& windowId);
     // Whether a window has the keyboard, as a window manager gives it to a
     // dialog that opens.
     [[nodiscard]] static bool waitForFocus(const QString& windowId);
@@ -90,7 +90,8 @@ private:
     QStringList mouseCommand(const QString& action, QPoint point, Qt::MouseButton button,
                              Qt::KeyboardModifiers modifiers) const;
     QStringList dragCommand(QPoint from, QPoint to) const;
-    // The program's windows on the screen besides this one.
+    // The program's windows on the screen, and those besides this one.
+    QStringList visibleWindows() const;
     QStringList otherWindows() const;
     QPoint toScreen(QPoint point) const;
 
