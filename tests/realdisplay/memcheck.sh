@@ -78,8 +78,10 @@ drag() {
 move() {
     drag "$@"
     local jumped_row=$((($1 + $3) / 2)) jumped_column=$((($2 + $4) / 2))
-    wait_for_colour "$jumped_row" "$jumped_column" is "$background" && wait_for_colour "$3" "$4" isnt "$background" \
-        || fail "the move from $1,$2 to $3,$4 did not show"
+    if ! wait_for_colour "$jumped_row" "$jumped_column" is "$background" \
+        || ! wait_for_colour "$3" "$4" isnt "$background"; then
+        fail "the move from $1,$2 to $3,$4 did not show"
+    fi
 }
 
 move 1 3 3 3

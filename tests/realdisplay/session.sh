@@ -4,6 +4,10 @@
 # tests record through its monitor. Everything started here is stopped again
 # when COMMAND ends, and the script exits with COMMAND's status.
 # Usage: session.sh COMMAND [ARGS...]
+# VELMORA_TEST_DPI (96) and VELMORA_TEST_SCREEN (1024x768) set the X
+# server's dots per inch and screen size. COMMAND finds the sound server's
+# monitor in VELMORA_PULSE_MONITOR, and in VELMORA_START_SOUND_SERVER a
+# command that starts the server again after a test has stopped it.
 # shellcheck disable=SC2317  # the functions below run from traps and wait_until
 set -u
 
@@ -13,7 +17,7 @@ if [ $# -eq 0 ]; then
 fi
 
 dpi=${VELMORA_TEST_DPI:-96}
-# Width x height of the screen in pixels; a scaled program needs a larger one.
+# A program that Qt scales up needs a larger screen.
 screen_size=${VELMORA_TEST_SCREEN:-1024x768}
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/velmora-session.XXXXXX") || exit 1
 chmod 700 "$session_dir"
