@@ -44,6 +44,11 @@ QRect counterRect(int row, int column)
     return {imageRect(row, column).topLeft() + QPoint(7, 9), QSize(17, 17)};
 }
 
+QRect counterRect(int point)
+{
+    return counterRect(point / kGridSize, point % kGridSize);
+}
+
 QPoint pointCentre(int point)
 {
     return imageRect(point / kGridSize, point % kGridSize).center();

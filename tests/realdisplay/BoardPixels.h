@@ -19,8 +19,10 @@ inline constexpr QPoint kClientOrigin{4, 38};
 bool isBoardPoint(int row, int column);
 // The place of the hole and marble images of point (row, column).
 QRect imageRect(int row, int column);
-// Where the marble counter stands when it sits in that point's hole.
+// Where the marble counter stands when it sits in that point's hole; the
+// point also as row * 7 + column.
 QRect counterRect(int row, int column);
+QRect counterRect(int point);
 // Where a hand takes and drops the marble of a point, row * 7 + column.
 QPoint pointCentre(int point);
 

@@ -79,7 +79,7 @@ void MovesOnScreenTest::firstMoveJumpsAndIsHeard()
                                                  "  ooo  \n"),
                                   {17}};
     QCOMPARE(GameView::await(*x11_, afterFirstMove), afterFirstMove);
-    QCOMPARE(CountGlyph::read(x11_->windowShot(), counterRect(2, 3)).size(), 2);
+    QCOMPARE(CountGlyph::read(x11_->windowShot(), counterRect(17)).size(), 2);
     QVERIFY(recorder.stop());
     QVERIFY2(recorder.bursts().size() == 1, qPrintable(recorder.burstsText()));
 }
@@ -209,8 +209,8 @@ void MovesOnScreenTest::wholeGameEndsWithOneMarbleInTheCentre()
         QVERIFY(game_->jump(move));
         QCOMPARE(game_->shown(), game_->expected());
         const QString count = QString::number(game_->paper().marbles().count());
-        const int hole = game_->paper().counterPoint();
-        const QList<CountGlyph> glyphs = CountGlyph::read(x11_->windowShot(), counterRect(hole / 7, hole % 7));
+        const QList<CountGlyph> glyphs =
+            CountGlyph::read(x11_->windowShot(), counterRect(game_->paper().counterPoint()));
         QString drawn = count + QLatin1Char('\n');
         for (const CountGlyph& glyph : glyphs)
             drawn += glyph.drawing();
