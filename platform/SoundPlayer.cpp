@@ -96,10 +96,9 @@ bool SoundPlayer::connectedToServer()
 
 void SoundPlayer::startStream(std::unique_ptr<WaveDecoder> decoder)
 {
-    const QAudioFormat format = decoder->format();
-    if (format.channelCount() > int(PA_CHANNELS_MAX))
+    if (decoder->channelCount() > int(PA_CHANNELS_MAX))
         return;
-    const pa_sample_spec spec {PA_SAMPLE_FLOAT32NE, uint32_t(format.sampleRate()), uint8_t(format.channelCount())};
+    const pa_sample_spec spec {PA_SAMPLE_FLOAT32NE, uint32_t(decoder->sampleRate()), uint8_t(decoder->channelCount())};
     if (!pa_sample_spec_valid(&spec))
         return;
     pa_channel_map channels;

@@ -67,15 +67,6 @@ WaveDecoder::~WaveDecoder()
     sf_close(m_file);
 }
 
-QAudioFormat WaveDecoder::format() const
-{
-    QAudioFormat format;
-    format.setSampleRate(m_sampleRate);
-    format.setChannelCount(m_channelCount);
-    format.setSampleFormat(QAudioFormat::Float);
-    return format;
-}
-
 bool WaveDecoder::isSequential() const
 {
     return true;
@@ -84,19 +75,18 @@ bool WaveDecoder::isSequential() const
 qint64 WaveDecoder::bytesAvailable() const
 {
     // Zero, and so atEnd(), once the last frame has been read.
-    return m_framesLeft * format().bytesPerFrame() + QIODevice::bytesAvailable();
+    return m_framesLeft * bytesPerFrame() + QIODevice::bytesAvailable();
 }
 
 qint64 WaveDecoder::readData(char* data, qint64 maxSize)
 {
-    const int bytesPerFrame = format().bytesPerFrame();
-    const sf_count_t wanted = std::min({maxSize / bytesPerFrame, kChunkSamples / m_channelCount, m_framesLeft});
+    const sf_count_t wanted = std::min({maxSize / bytesPerFrame(), kChunkSamples / m_channelCount, m_framesLeft});
     // Through m_chunk, since data need not be aligned for samples.
     const sf_count_t decoded = sf_readf_float(m_file, m_chunk.data(), wanted);
     // A file cut short ends at its last whole frame.
     m_framesLeft = decoded < wanted ? 0 : m_framesLeft - decoded;
     std::memcpy(data, m_chunk.data(), decoded * m_channelCount * sizeof(float));
-    return decoded * bytesPerFrame;
+    return decoded * bytesPerFrame();
 }
 
 qint64 WaveDecoder::writeData(const char*, qint64)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAudioFormat>
 #include <QIODevice>
 #include <QString>
 
@@ -24,7 +23,8 @@ public:
 
     ~WaveDecoder() override;
 
-    QAudioFormat format() const;
+    int sampleRate() const { return m_sampleRate; }
+    int channelCount() const { return m_channelCount; }
 
     bool isSequential() const override;
     qint64 bytesAvailable() const override;
@@ -35,6 +35,7 @@ protected:
 
 private:
     WaveDecoder(sf_private_tag* file, int sampleRate, int channelCount, qint64 frames);
+    qint64 bytesPerFrame() const { return m_channelCount * qint64(sizeof(float)); }
 
     sf_private_tag* m_file;
     int m_sampleRate;

@@ -226,9 +226,8 @@ void tst_sound_service::decodesEveryEncoding()
 
     const std::unique_ptr<WaveDecoder> decoder = WaveDecoder::open(path);
     QVERIFY(decoder);
-    QCOMPARE(decoder->format().sampleRate(), sampleRate);
-    QCOMPARE(decoder->format().channelCount(), channels);
-    QCOMPARE(decoder->format().sampleFormat(), QAudioFormat::Float);
+    QCOMPARE(decoder->sampleRate(), sampleRate);
+    QCOMPARE(decoder->channelCount(), channels);
     const qint64 announced = decoder->bytesAvailable();
 
     const QList<double> samples = decodeAll(*decoder);

@@ -5,8 +5,8 @@ set -eu
 
 build_and_play="
     build-essential cmake pkg-config
-    qt6-base-dev qt6-multimedia-dev libsndfile1-dev libxcb1-dev libpulse-dev
-    libqt6multimedia6 libqt6gui6 fonts-liberation2"
+    qt6-base-dev libsndfile1-dev libxcb1-dev libpulse-dev
+    libqt6gui6 libpulse0 fonts-liberation2"
 # A real X server, window manager, input, screenshots and a sound server for
 # the tests that drive the program as a player does; the packaging checks;
 # memcheck.
