@@ -48,6 +48,9 @@ bool chooseByMouse(const X11Harness& x11, Item item)
 
 bool chooseByKeys(const X11Harness& x11, Item item)
 {
+    // The window manager does not hand the keyboard to a window kept out of
+    // the taskbar, at its start or when a box over it closes; the player
+    // clicks it first, or activates it as here.
     if (!x11.activateWindow() || !X11Harness::pressKeys(QStringLiteral("alt+g")))
         return false;
     // The item's key goes to the menu once it is open.

@@ -42,6 +42,7 @@ public:
     // that name, or, for an empty name, any other, as a menu that pops up;
     // empty if none comes.
     QString waitForWindow(const QString& name = {}) const;
+    // Until the window is gone or no longer shown.
     [[nodiscard]] static bool waitUntilClosed(const QString& windowId);
     // Whether a window has the keyboard, as a window manager gives it to a
     // dialog that opens.
