@@ -13,5 +13,8 @@ int main(int argc, char* argv[])
     frmVelmora window;
     QObject::connect(&window, &frmVelmora::unloaded, &app, &QCoreApplication::quit);
     window.show();
+    // Kept out of the taskbar, the window is not focused by every window
+    // manager by itself; the player expects to use the menu's keys at once.
+    window.activateWindow();
     return QApplication::exec();
 }

@@ -268,12 +268,14 @@ void frmVelmora::imgHole_MouseDown(std::int16_t, Qt::MouseButton button, std::in
 void frmVelmora::mnuAbout_Click()
 {
     frmAbout::ShowAboutForm(QStringLiteral("Velmora"), windowIcon().pixmap(QSize(board::kImageSize, board::kImageSize)));
+    takeBackFocus();
 }
 
 void frmVelmora::mnuInstructions_Click()
 {
     QMessageBox box(QMessageBox::Information, board::kInstructionsTitle, board::kInstructionsText, QMessageBox::Ok, this);
     box.exec();
+    takeBackFocus();
 }
 
 void frmVelmora::mnuNewGame_Click()
@@ -370,6 +372,13 @@ void frmVelmora::beginMarbleDrag(BoardImage* marble)
         setMarbleVisible(intDragIndex, true);
         intDragIndex = kNoPoint;
     }
+}
+
+void frmVelmora::takeBackFocus()
+{
+    // A window kept out of the taskbar is not always given the focus back
+    // by the window manager when a box it opened closes.
+    activateWindow();
 }
 
 void frmVelmora::placeCounterAt(std::int16_t point)

@@ -68,6 +68,7 @@ private:
     void createBoardImages();
     void beginMarbleDrag(BoardImage* marble);
     bool routeDrop(QObject* watched, QDropEvent* event);
+    void takeBackFocus();
     void placeCounterAt(std::int16_t point);
     void showMarblesLeft();
     void playDropCue() const;

@@ -79,6 +79,7 @@ private slots:
     void soundItemSilencesUndoAndRedo_data();
     void soundItemSilencesUndoAndRedo();
     void gameMenuOpensUnderItsTitle();
+    void windowHasTheKeyboardFromTheStart();
     void boxOpensAndClosesWithItsKey_data();
     void boxOpensAndClosesWithItsKey();
     void aboutBoxShowsIconTitleAndLinks();
@@ -270,6 +271,12 @@ void GameMenuOnScreenTest::gameMenuOpensUnderItsTitle()
                                            .arg(place.top())));
 }
 
+// The menu's keys work before the player has clicked anywhere.
+void GameMenuOnScreenTest::windowHasTheKeyboardFromTheStart()
+{
+    QVERIFY(X11Harness::waitForFocus(x11_->windowId()));
+}
+
 void GameMenuOnScreenTest::boxOpensAndClosesWithItsKey_data()
 {
     QTest::addColumn<Item>("item");
@@ -300,7 +307,8 @@ void GameMenuOnScreenTest::boxOpensAndClosesWithItsKey()
     QVERIFY(X11Harness::waitForFocus(box));
     QVERIFY(X11Harness::pressKeys(closeKey));
     QVERIFY(x11_->waitUntilClosed(box));
-    // The game goes on.
+    // The keyboard comes back to the board, and the game goes on.
+    QVERIFY(X11Harness::waitForFocus(x11_->windowId()));
     QVERIFY(game_->jump(play::kSolution[0]));
     QCOMPARE(game_->shown(), game_->expected());
 }
