@@ -98,12 +98,14 @@ void SoundPlayer::startStream(std::unique_ptr<WaveDecoder> decoder)
 {
     if (decoder->channelCount() > int(PA_CHANNELS_MAX))
         return;
-    const pa_sample_spec spec {PA_SAMPLE_FLOAT32NE, uint32_t(decoder->sampleRate()), uint8_t(decoder->channelCount())};
-    if (!pa_sample_spec_valid(&spec))
+    // The decoder hands out native floats; the server converts them for its
+    // sink.
+    const pa_sample_spec streamFormat {PA_SAMPLE_FLOAT32NE, uint32_t(decoder->sampleRate()), uint8_t(decoder->channelCount())};
+    if (!pa_sample_spec_valid(&streamFormat))
         return;
     pa_channel_map channels;
-    pa_channel_map_init_extend(&channels, spec.channels, PA_CHANNEL_MAP_WAVEEX);
-    m_stream = pa_stream_new(m_context, "Drop", &spec, &channels);
+    pa_channel_map_init_extend(&channels, streamFormat.channels, PA_CHANNEL_MAP_WAVEEX);
+    m_stream = pa_stream_new(m_context, "Drop", &streamFormat, &channels);
     if (!m_stream)
         return;
     m_decoder = std::move(decoder);
