@@ -22,19 +22,10 @@ constexpr QRgb kEtchLightColour = qRgb(255, 255, 255);
 constexpr int kClientWidthTwips = 3735;
 constexpr int kClientHeightTwips = 2955;
 
-int pixelsX(int twips)
-{
-    return platform::twipsToPixels(twips, platform::twipsPerPixelX());
-}
-
-int pixelsY(int twips)
-{
-    return platform::twipsToPixels(twips, platform::twipsPerPixelY());
-}
-
 void placeTwips(QWidget* control, int left, int top, int width, int height)
 {
-    control->setGeometry(pixelsX(left), pixelsY(top), pixelsX(width), pixelsY(height));
+    control->setGeometry(platform::twipsToPixelsX(left), platform::twipsToPixelsY(top),
+                         platform::twipsToPixelsX(width), platform::twipsToPixelsY(height));
 }
 
 void setForeColor(QWidget* control, QRgb colour)
@@ -77,7 +68,8 @@ void addLine(QWidget* parent, const char* name, QRgb colour, int left, int right
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
     line->setAutoFillBackground(true);
-    line->setGeometry(pixelsX(left), pixelsY(top), pixelsX(right) - pixelsX(left), widthPixels);
+    const int leftPixels = platform::twipsToPixelsX(left);
+    line->setGeometry(leftPixels, platform::twipsToPixelsY(top), platform::twipsToPixelsX(right) - leftPixels, widthPixels);
 }
 
 QString webAddress()
@@ -116,7 +108,7 @@ void frmAbout::ShowAboutForm(const QString& strTitle, const std::optional<QPixma
 frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setFixedSize(pixelsX(kClientWidthTwips), pixelsY(kClientHeightTwips));
+    setFixedSize(platform::twipsToPixelsX(kClientWidthTwips), platform::twipsToPixelsY(kClientHeightTwips));
 
     imgIcon = addLabel<QLabel>(this, "imgIcon", 120, 120, 480, 480);
     lblTitle = addLabel<QLabel>(this, "lblTitle", 810, 120, 2760, 240);

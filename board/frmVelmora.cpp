@@ -65,8 +65,7 @@ frmVelmora::frmVelmora()
     lblMarblesLeft->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblMarblesLeft->setEnabled(false);
     lblMarblesLeft->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lblMarblesLeft->resize(platform::twipsToPixels(kCounterSizeTwips, platform::twipsPerPixelX()),
-                           platform::twipsToPixels(kCounterSizeTwips, platform::twipsPerPixelY()));
+    lblMarblesLeft->resize(platform::twipsToPixelsX(kCounterSizeTwips), platform::twipsToPixelsY(kCounterSizeTwips));
 
     imgHole[0] = new BoardImage(QStringLiteral("imgHole"), 0, client_);
     // Through QIcon, which takes hole@2x.png on a dense screen; a plain
@@ -116,8 +115,8 @@ void frmVelmora::Form_Load()
 {
     platform::setOuterWidthTwips(this, kRegionSizeTwips);
     platform::setOuterHeightTwips(this, kRegionSizeTwips);
-    const int widthPixels = platform::twipsToPixels(platform::outerWidthTwips(this), platform::twipsPerPixelX());
-    const int heightPixels = platform::twipsToPixels(platform::outerHeightTwips(this), platform::twipsPerPixelY());
+    const int widthPixels = platform::twipsToPixelsX(platform::outerWidthTwips(this));
+    const int heightPixels = platform::twipsToPixelsY(platform::outerHeightTwips(this));
     platform::setWindowRegion(this, platform::createEllipticRegion(kRegionTopLeft.x(), kRegionTopLeft.y(), widthPixels, heightPixels));
     platform::setOuterHeightTwips(this, kWindowSizeTwips);
     platform::setOuterWidthTwips(this, kWindowSizeTwips);

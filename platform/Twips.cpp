@@ -24,14 +24,24 @@ int twipsPerPixelY()
     return twipsPerPixel(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
 }
 
+int twipsToPixelsX(int twips)
+{
+    return twipsToPixels(twips, twipsPerPixelX());
+}
+
+int twipsToPixelsY(int twips)
+{
+    return twipsToPixels(twips, twipsPerPixelY());
+}
+
 void setOuterWidthTwips(QWidget* window, int twips)
 {
-    window->resize(twipsToPixels(twips, twipsPerPixelX()), window->height());
+    window->resize(twipsToPixelsX(twips), window->height());
 }
 
 void setOuterHeightTwips(QWidget* window, int twips)
 {
-    window->resize(window->width(), twipsToPixels(twips, twipsPerPixelY()));
+    window->resize(window->width(), twipsToPixelsY(twips));
 }
 
 int outerWidthTwips(const QWidget* window)

@@ -22,6 +22,10 @@ constexpr int twipsToPixels(int twips, int twipsPerPixel)
     return whole;
 }
 
+// Across and down at the screen's own factors.
+int twipsToPixelsX(int twips);
+int twipsToPixelsY(int twips);
+
 void setOuterWidthTwips(QWidget* window, int twips);
 void setOuterHeightTwips(QWidget* window, int twips);
 int outerWidthTwips(const QWidget* window);
