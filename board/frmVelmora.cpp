@@ -216,14 +216,12 @@ void frmVelmora::imgMarble_DragOver(BoardImage* source)
 
 void frmVelmora::imgMarble_DragDrop(BoardImage* source)
 {
-    intDragIndex = kNoPoint;
-    source->show();
+    putMarbleBack(source);
 }
 
 void frmVelmora::Form_DragDrop(BoardImage* source)
 {
-    intDragIndex = kNoPoint;
-    source->show();
+    putMarbleBack(source);
 }
 
 void frmVelmora::imgHole_DragDrop(std::int16_t index, BoardImage* source)
@@ -367,10 +365,14 @@ void frmVelmora::beginMarbleDrag(BoardImage* marble)
     // A drag that ended where nothing took the drop, outside the disc or
     // cancelled, puts its marble back at once, so that no later move or undo
     // can act on a point whose marble is only hidden.
-    if (intDragIndex != kNoPoint) {
-        setMarbleVisible(intDragIndex, true);
-        intDragIndex = kNoPoint;
-    }
+    if (intDragIndex != kNoPoint)
+        putMarbleBack(marbleImage(intDragIndex));
+}
+
+void frmVelmora::putMarbleBack(BoardImage* marble)
+{
+    intDragIndex = kNoPoint;
+    marble->show();
 }
 
 void frmVelmora::takeBackFocus()

@@ -67,6 +67,8 @@ private:
     void buildMenuBar();
     void createBoardImages();
     void beginMarbleDrag(BoardImage* marble);
+    // The drag is over and its marble shows in its own hole again.
+    void putMarbleBack(BoardImage* marble);
     bool routeDrop(QObject* watched, QDropEvent* event);
     void takeBackFocus();
     void placeCounterAt(std::int16_t point);
