@@ -3,6 +3,7 @@
 #include "board/BoardImage.h"
 #include "board/MoveHistory.h"
 #include "board/frmVelmora.h"
+#include "ReferenceGame.h"
 
 #include <QAction>
 #include <QLabel>
@@ -91,12 +92,9 @@ namespace expected {
 inline QList<int> startingMarbles()
 {
     QList<int> marbles;
-    for (int row = 0; row < 7; ++row) {
-        for (int column = 0; column < 7; ++column) {
-            const bool onCross = (row >= 2 && row <= 4) || (column >= 2 && column <= 4);
-            if (onCross && !(row == 3 && column == 3))
-                marbles << row * 7 + column;
-        }
+    for (int point = 0; point < 49; ++point) {
+        if (ReferenceGame::onCross(point) && point != 3 * 7 + 3)
+            marbles << point;
     }
     return marbles;
 }
