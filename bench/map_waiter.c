@@ -6,15 +6,13 @@
  * Usage: map_waiter PROGRAM [ARGS...]
  * Prints "PID MILLISECONDS CPU_MILLISECONDS" once the window is mapped: the
  * wall time from exec to the map, and the processor time the program's
- * threads had used by then, which a busy machine disturbs far less. Then it
+ * threads, ended ones included, had used by then, which a busy machine disturbs far less. Then it
  * waits for the program and exits with its status, so that the caller can
  * watch the program through /proc and stop it with a signal. */
 
 #define _GNU_SOURCE
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-
-#include <dirent.h>
 
 #include <errno.h>
 #include <fcntl.h>
@@ -52,32 +50,15 @@ static int belongsTo(Display* display, Window window, pid_t pid)
     return ours;
 }
 
-/* The run time of the program's live threads, from the scheduler's
- * statistics in nanoseconds. */
+/* The processor time of all the program's threads, those that have ended
+ * included, from the process's own CPU-time clock in nanoseconds. */
 static double cpuMilliseconds(pid_t pid)
 {
-    char path[64];
-    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
-    DIR* tasks = opendir(path);
-    if (tasks == NULL)
+    clockid_t clock;
+    struct timespec used;
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0)
         return -1;
-    double nanoseconds = 0;
-    struct dirent* task;
-    while ((task = readdir(tasks)) != NULL) {
-        if (task->d_name[0] == '.')
-            continue;
-        char statPath[sizeof path + sizeof task->d_name + 16];
-        snprintf(statPath, sizeof statPath, "%s/%s/schedstat", path, task->d_name);
-        FILE* stat = fopen(statPath, "r");
-        unsigned long long runNanoseconds = 0;
-        if (stat != NULL) {
-            if (fscanf(stat, "%llu", &runNanoseconds) == 1)
-                nanoseconds += (double)runNanoseconds;
-            fclose(stat);
-        }
-    }
-    closedir(tasks);
-    return nanoseconds / 1e6;
+    return (double)used.tv_sec * 1e3 + (double)used.tv_nsec / 1e6;
 }
 
 int main(int argc, char* argv[])

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SoundOutput.h"
+
 #include <QObject>
 #include <QString>
 
@@ -18,17 +20,17 @@ class WaveDecoder;
 // cannot hold up the game. libpulse's own thread feeds the server from the
 // decoder; both threads touch the stream and the decoder only under the
 // mainloop's lock.
-class SoundPlayer : public QObject
+class SoundPlayer : public QObject, public SoundOutput
 {
     Q_OBJECT
+    Q_PLUGIN_METADATA(IID VELMORA_SOUND_OUTPUT_IID)
+    Q_INTERFACES(platform::SoundOutput)
 
 public:
     SoundPlayer();
     ~SoundPlayer() override;
 
-    // Cuts off the sound still playing, then plays the file at path if it
-    // is a wave file that can be played, and stays silent if not.
-    void play(const QString& path);
+    void play(const QString& path) override;
 
 private:
     bool connectedToServer();

@@ -1,8 +1,9 @@
 #include "platform/SoundService.h"
 
-#include "platform/SoundPlayer.h"
+#include "platform/SoundOutput.h"
 
 #include <QCoreApplication>
+#include <QPluginLoader>
 #include <QThread>
 
 namespace platform {
@@ -11,10 +12,49 @@ namespace {
 
 std::function<void(const QString&)> replacement;
 
+// Lives in the sound thread. The player is loaded there at the first cue, so
+// that neither loading its libraries nor connecting to the sound server holds
+// up the game, and deleted there when the thread ends.
+class SoundHost : public QObject
+{
+public:
+    SoundHost()
+        : m_loader(new QPluginLoader(QStringLiteral("velmora-sound"), this))
+    {
+        // Unloading would only delete the player: the libraries it brought
+        // in stay until the program ends.
+        m_loader->setLoadHints(QLibrary::PreventUnloadHint);
+    }
+
+    ~SoundHost() override { m_loader->unload(); }
+
+    void play(const QString& path)
+    {
+        if (SoundOutput* output = loadedOutput())
+            output->play(path);
+    }
+
+private:
+    SoundOutput* loadedOutput()
+    {
+        if (!m_output && !m_loadFailed) {
+            m_output = qobject_cast<SoundOutput*>(m_loader->instance());
+            m_loadFailed = m_output == nullptr;
+            if (m_loadFailed)
+                qWarning("Velmora cannot play sounds: %s", qUtf8Printable(m_loader->errorString()));
+        }
+        return m_output;
+    }
+
+    QPluginLoader* m_loader;
+    SoundOutput* m_output = nullptr;
+    bool m_loadFailed = false;
+};
+
 // Made at the first cue, so that a game played without sound never starts
-// them, and ended with the application object.
+// it, and ended with the application object.
 QThread* soundThread = nullptr;
-SoundPlayer* player = nullptr;
+SoundHost* host = nullptr;
 
 void stopSoundThread()
 {
@@ -22,23 +62,22 @@ void stopSoundThread()
     soundThread->wait();
     delete soundThread;
     soundThread = nullptr;
-    player = nullptr;
+    host = nullptr;
 }
 
-SoundPlayer* startedPlayer()
+SoundHost* startedHost()
 {
-    if (!player) {
+    if (!host) {
         soundThread = new QThread;
         soundThread->setObjectName(QStringLiteral("Sound"));
-        player = new SoundPlayer;
-        player->moveToThread(soundThread);
-        // The player goes in its own thread, once its event loop has
-        // stopped.
-        QObject::connect(soundThread, &QThread::finished, player, &QObject::deleteLater);
+        host = new SoundHost;
+        host->moveToThread(soundThread);
+        // The host goes in its own thread, once its event loop has stopped.
+        QObject::connect(soundThread, &QThread::finished, host, &QObject::deleteLater);
         soundThread->start();
         qAddPostRoutine(stopSoundThread);
     }
-    return player;
+    return host;
 }
 
 }
@@ -49,7 +88,7 @@ void playSoundAsync(const QString& path)
         replacement(path);
         return;
     }
-    SoundPlayer* target = startedPlayer();
+    SoundHost* target = startedHost();
     QMetaObject::invokeMethod(target, [target, path] { target->play(path); }, Qt::QueuedConnection);
 }
 

@@ -5,7 +5,7 @@ set -eu
 
 build_and_play="
     build-essential cmake pkg-config
-    qt6-base-dev libsndfile1-dev libxcb1-dev libpulse-dev
+    qt6-base-dev libsndfile1-dev libxcb1-dev libpulse-dev libfontconfig-dev
     libqt6gui6 libpulse0 fonts-liberation2"
 # A real X server, window manager, input, screenshots and a sound server for
 # the tests that drive the program as a player does; the packaging checks;

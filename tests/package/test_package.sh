@@ -49,6 +49,7 @@ icon_sizes="16 22 24 32 48 64 128 256"
 {
     echo usr/bin/velmora
     echo "$program_dir/Drop.wav"
+    echo "$program_dir/libvelmora-sound.so"
     echo "$program_dir/velmora"
     echo usr/share/applications/velmora.desktop
     for size in $icon_sizes; do

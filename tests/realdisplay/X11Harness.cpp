@@ -1,6 +1,9 @@
 #include "X11Harness.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 #include <QtGlobal>
@@ -99,6 +102,16 @@ X11Harness::~X11Harness()
 QString X11Harness::programPath()
 {
     return qEnvironmentVariable("VELMORA_PROGRAM");
+}
+
+QString X11Harness::copyProgramTo(const QString& folder)
+{
+    const QDir from = QFileInfo(programPath()).dir();
+    for (const QString& name : {QStringLiteral("velmora"), QStringLiteral("libvelmora-sound.so")}) {
+        if (!QFile::copy(from.filePath(name), QDir(folder).filePath(name)))
+            return {};
+    }
+    return QDir(folder).filePath(QStringLiteral("velmora"));
 }
 
 bool X11Harness::start(const QString& program, const QProcessEnvironment& environment)

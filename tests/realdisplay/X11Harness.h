@@ -24,6 +24,9 @@ public:
 
     // The program under test, as the build names it in VELMORA_PROGRAM.
     static QString programPath();
+    // Copies the program and the sound plugin it loads from beside itself
+    // into folder, and returns the copy's path, or nothing if copying failed.
+    static QString copyProgramTo(const QString& folder);
 
     // Starts the program and waits until its window is mapped.
     [[nodiscard]] bool start(const QString& program = programPath(),

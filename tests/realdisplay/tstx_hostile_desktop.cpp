@@ -393,8 +393,8 @@ void HostileDesktopTest::playsFromAnyFolder()
     QVERIFY(root.isValid());
     const QString place = root.filePath(folder);
     QVERIFY(QDir().mkpath(place));
-    const QString program = place + QStringLiteral("/velmora");
-    QVERIFY(QFile::copy(X11Harness::programPath(), program));
+    const QString program = X11Harness::copyProgramTo(place);
+    QVERIFY(!program.isEmpty());
     QVERIFY(QFile::copy(QFileInfo(X11Harness::programPath()).dir().filePath(QStringLiteral("Drop.wav")),
                         place + QStringLiteral("/Drop.wav")));
     const QFileDevice::Permissions writable = QFile::permissions(place);

@@ -167,9 +167,9 @@ void HostileSoundTest::initTestCase()
 {
     QVERIFY(programFolder_.isValid() && tones_.isValid());
     // A copy of the program, so that its Drop.wav is the test's to change.
-    program_ = programFolder_.filePath(QStringLiteral("velmora"));
+    program_ = X11Harness::copyProgramTo(programFolder_.path());
+    QVERIFY(!program_.isEmpty());
     dropWav_ = programFolder_.filePath(QStringLiteral("Drop.wav"));
-    QVERIFY(QFile::copy(X11Harness::programPath(), program_));
     longTone_ = tones_.filePath(QStringLiteral("long.wav"));
     QVERIFY(makeTone(longTone_, {QStringLiteral("-t"), QStringLiteral("wavpcm"), QStringLiteral("-b"), QStringLiteral("16")},
                      1000ms));

@@ -1,0 +1,44 @@
+#include "platform/EarlyFontSetup.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <fontconfig/fontconfig.h>
+
+namespace platform {
+
+EarlyFontSetup::EarlyFontSetup()
+    : m_reader([applicationExists = m_applicationExists.get_future()]() mutable {
+        FcInit();
+        if (!applicationExists.get())
+            return;
+        QFontDatabase::families();
+    })
+{
+}
+
+EarlyFontSetup::~EarlyFontSetup()
+{
+    wait();
+}
+
+void EarlyFontSetup::applicationCreated()
+{
+    tellThread(true);
+}
+
+void EarlyFontSetup::wait()
+{
+    tellThread(false);
+    if (m_reader.joinable())
+        m_reader.join();
+}
+
+void EarlyFontSetup::tellThread(bool applicationExists)
+{
+    if (!m_told)
+        m_applicationExists.set_value(applicationExists);
+    m_told = true;
+}
+
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QtPlugin>
+
+namespace platform {
+
+// What the sound service plays through. The player that implements it links
+// the sound server's client and the wave decoder, so it is a plugin of the
+// program's, loaded in the sound service's thread at the first cue: the
+// program starts without loading those libraries at all.
+class SoundOutput
+{
+public:
+    virtual ~SoundOutput() = default;
+
+    // Cuts off the sound still playing, then plays the wave file at path if
+    // it can be played, and stays silent if not.
+    virtual void play(const QString& path) = 0;
+};
+
+}
+
+#define VELMORA_SOUND_OUTPUT_IID "io.velmora.Velmora.SoundOutput/1"
+Q_DECLARE_INTERFACE(platform::SoundOutput, VELMORA_SOUND_OUTPUT_IID)
