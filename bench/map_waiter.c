@@ -5,10 +5,11 @@
  *
  * Usage: map_waiter PROGRAM [ARGS...]
  * Prints "PID MILLISECONDS CPU_MILLISECONDS" once the window is mapped: the
- * wall time from exec to the map, and the processor time the program's
- * threads, ended ones included, had used by then, which a busy machine disturbs far less. Then it
- * waits for the program and exits with its status, so that the caller can
- * watch the program through /proc and stop it with a signal. */
+ * wall time from exec to the map, and the processor time that all the
+ * program's threads, ended ones included, had used by then, which a busy
+ * machine disturbs far less. Then it waits for the program and exits with
+ * its status, so that the caller can watch the program through /proc and
+ * stop it with a signal. */
 
 #define _GNU_SOURCE
 #include <X11/Xatom.h>

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Runs COMMAND inside a private desktop: an Xvfb screen, the openbox window
-# manager and a PulseAudio server whose default sink is a null sink that the
-# tests record through its monitor. Everything started here is stopped again
+# manager, a session bus and a PulseAudio server whose default sink is a null
+# sink that the tests record through its monitor. Everything started here is stopped again
 # when COMMAND ends, and the script exits with COMMAND's status.
 # Usage: session.sh COMMAND [ARGS...]
 # VELMORA_TEST_DPI (96) and VELMORA_TEST_SCREEN (1024x768) set the X
@@ -119,6 +119,33 @@ wait_until "$openbox_pid" window_manager_is_up \
     || fail "openbox did not start: $(cat "$session_dir/openbox.log")"
 # Qt takes its logical dots per inch from Xft.dpi, not from the screen size.
 xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
+
+# --- Session bus, as every desktop has one, with no services to start.
+# Without one, the first program to ask for it (Qt's accessibility bridge
+# does, at the first label) makes libdbus fork to look for dbus-launch while
+# the program's other threads are at work, which AddressSanitizer's allocator
+# does not always survive in the child.
+cat >"$session_dir/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$session_dir/bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+setsid dbus-daemon --config-file="$session_dir/bus.conf" --nofork --nopidfile \
+    </dev/null >"$session_dir/dbus.log" 2>&1 &
+bus_pid=$!
+groups_started+=("$bus_pid")
+wait_until "$bus_pid" test -S "$session_dir/bus" \
+    || fail "dbus-daemon did not start: $(cat "$session_dir/dbus.log")"
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$session_dir/bus
 
 # --- Sound server: private runtime and state folders, away from any
 # desktop's session bus, no autospawn, never exits by itself. -n skips the
