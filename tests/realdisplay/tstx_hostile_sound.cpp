@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <memory>
 #include <sys/stat.h>
+#include <utility>
 
 using namespace boardpixels;
 using namespace std::chrono_literals;
@@ -139,6 +140,7 @@ private slots:
     void strangeDropWavKeepsMovesGoing_data();
     void strangeDropWavKeepsMovesGoing();
     void gamePlaysOnWithoutSoundServer();
+    void gamePlaysOnWithoutItsSoundPlugin();
     void cueReturnsWithTheSoundServer();
 
 private:
@@ -373,6 +375,32 @@ void HostileSoundTest::gamePlaysOnWithoutSoundServer()
     QVERIFY(makeNextMove());
     QVERIFY(recorder.stop());
     QCOMPARE(recorder.loudTime().count(), 0);
+    QVERIFY(quitGame());
+}
+
+void HostileSoundTest::gamePlaysOnWithoutItsSoundPlugin()
+{
+    QVERIFY(quitGame());
+    // The program copied without the plugin beside it that plays its cues.
+    QTemporaryDir alone;
+    QVERIFY(alone.isValid());
+    const QString program = alone.filePath(QStringLiteral("velmora"));
+    QVERIFY(QFile::copy(program_, program));
+    QVERIFY(QFile::copy(longTone_, alone.filePath(QStringLiteral("Drop.wav"))));
+    const QString usualProgram = std::exchange(program_, program);
+    const bool started = startGame();
+    program_ = usualProgram;
+    QVERIFY(started);
+
+    AudioRecorder recorder;
+    QVERIFY(recorder.start());
+    QVERIFY(makeNextMove());
+    QVERIFY(makeNextMove());
+    QTest::qWait(static_cast<int>(kLongestCue.count()));
+    QVERIFY(recorder.stop());
+    QCOMPARE(recorder.loudTime().count(), 0);
+    // Said once, for whoever looks at the program's output.
+    QCOMPARE(game_->errorOutput().count("Velmora cannot play sounds"), 1);
     QVERIFY(quitGame());
 }
 
