@@ -10,12 +10,12 @@
 #include "board/frmVelmora.h"
 #include "platform/DialogFont.h"
 #include "sound/modSound.h"
+#include "support/SoundFixtures.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QtEndian>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QThread>
@@ -141,25 +141,6 @@ std::vector<qint64> timePlayWave(const QString& path)
     return returned;
 }
 
-// A wave header for 16-bit mono at 44.1 kHz whose data chunk runs to the end
-// of a file of size bytes, the rest left as a hole.
-void writeSparseWave(const QString& path, qint64 size)
-{
-    const auto le32 = [](quint32 value) {
-        const quint32 little = qToLittleEndian(value);
-        return QByteArray(reinterpret_cast<const char*>(&little), sizeof little);
-    };
-    QByteArray header;
-    header += "RIFF" + le32(quint32(size - 8)) + "WAVE";
-    header += "fmt " + le32(16);
-    const unsigned char pcmMono16[] = {1, 0, 1, 0, 0x44, 0xAC, 0, 0, 0x88, 0x58, 0x01, 0, 2, 0, 16, 0};
-    header += QByteArray(reinterpret_cast<const char*>(pcmMono16), sizeof pcmMono16);
-    header += "data" + le32(quint32(size - 44));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size() || !file.resize(size))
-        fail("cannot write the 1 GiB wave file");
-}
-
 }
 
 int main(int argc, char* argv[])
@@ -184,7 +165,8 @@ int main(int argc, char* argv[])
     report("playwave_drop_wav", timePlayWave(QCoreApplication::applicationDirPath() + QStringLiteral("/Drop.wav")));
     QTemporaryDir folder;
     const QString hugeWave = folder.filePath(QStringLiteral("Drop.wav"));
-    writeSparseWave(hugeWave, kHugeWaveBytes);
+    if (!writeSparseWave(hugeWave, quint32(kHugeWaveBytes - 44), 44100, 1))
+        fail("cannot write the 1 GiB wave file");
     report("playwave_sparse_1gib", timePlayWave(hugeWave));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "platform/SoundService.h"
 #include "platform/WaveDecoder.h"
+#include "support/SoundFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,37 +25,6 @@ using platform::WaveDecoder;
 namespace {
 
 constexpr qint64 kMiB = 1024 * 1024;
-
-// A canonical 44-byte header of 16-bit PCM, announcing dataBytes of audio.
-QByteArray pcmWaveHeader(quint32 dataBytes, quint32 sampleRate, quint16 channels)
-{
-    QByteArray header(44, '\0');
-    auto put32 = [&header](int at, quint32 value) { qToLittleEndian(value, header.data() + at); };
-    auto put16 = [&header](int at, quint16 value) { qToLittleEndian(value, header.data() + at); };
-    std::memcpy(header.data(), "RIFF", 4);
-    put32(4, 36 + dataBytes);
-    std::memcpy(header.data() + 8, "WAVEfmt ", 8);
-    put32(16, 16);
-    put16(20, 1);
-    put16(22, channels);
-    put32(24, sampleRate);
-    put32(28, sampleRate * channels * 2);
-    put16(32, channels * 2);
-    put16(34, 16);
-    std::memcpy(header.data() + 36, "data", 4);
-    put32(40, dataBytes);
-    return header;
-}
-
-// The file holds the header followed by a hole of zeros: no disk space, and
-// a gigabyte of silence to a decoder.
-void writeSparseWave(const QString& path, quint32 dataBytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(pcmWaveHeader(dataBytes, 44100, 2)), 44);
-    QVERIFY(file.resize(44 + qint64(dataBytes)));
-}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -100,13 +70,6 @@ QList<double> decodeAll(WaveDecoder& decoder)
         }
     }
     return samples;
-}
-
-bool soundServerAnswers()
-{
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
-    return pactl.waitForFinished() && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
 }
 
 double peakOf(const QList<double>& samples, qsizetype from = 0)
@@ -312,7 +275,7 @@ void tst_sound_service::findsNothingToPlay()
 void tst_sound_service::streamsHugeFileInLittleMemory()
 {
     const QString path = m_files.filePath(QStringLiteral("huge.wav"));
-    writeSparseWave(path, 1024 * kMiB);
+    QVERIFY(writeSparseWave(path, 1024 * kMiB, 44100, 2));
     const qint64 residentBefore = peakResidentBytes();
 
     const std::unique_ptr<WaveDecoder> decoder = WaveDecoder::open(path);
@@ -475,7 +438,7 @@ void tst_sound_service::readsTheFileAtEachCue()
 void tst_sound_service::badFilesLeaveTheServiceWorking()
 {
     const QString huge = m_files.filePath(QStringLiteral("huge-cue.wav"));
-    writeSparseWave(huge, 1024 * kMiB);
+    QVERIFY(writeSparseWave(huge, 1024 * kMiB, 44100, 2));
     const QString fifo = m_files.filePath(QStringLiteral("cue-fifo.wav"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString random = m_files.filePath(QStringLiteral("cue-random.wav"));

@@ -8,8 +8,8 @@
 #include "BoardPixels.h"
 #include "X11Harness.h"
 #include "support/Play.h"
+#include "support/SoundFixtures.h"
 
-#include <QDataStream>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -69,22 +69,6 @@ bool makeTone(const QString& path, const QStringList& soxOptions, std::chrono::m
     return QProcess::execute(QStringLiteral("sox"), arguments) == 0;
 }
 
-// A canonical 44-byte header of 16-bit PCM, announcing dataBytes of audio.
-QByteArray pcmWaveHeader(quint32 dataBytes, quint32 sampleRate, quint16 channels)
-{
-    QByteArray header;
-    QDataStream stream(&header, QIODevice::WriteOnly);
-    stream.setByteOrder(QDataStream::LittleEndian);
-    stream.writeRawData("RIFF", 4);
-    stream << quint32(36 + dataBytes);
-    stream.writeRawData("WAVEfmt ", 8);
-    stream << quint32(16) << quint16(1) << channels << sampleRate << quint32(sampleRate * channels * 2)
-           << quint16(channels * 2) << quint16(16);
-    stream.writeRawData("data", 4);
-    stream << dataBytes;
-    return header;
-}
-
 bool heardFor(std::chrono::milliseconds heard, std::chrono::milliseconds length)
 {
     if (heard < 0ms) {
@@ -96,13 +80,6 @@ bool heardFor(std::chrono::milliseconds heard, std::chrono::milliseconds length)
     qWarning("heard %lld ms of a %lld ms cue", static_cast<long long>(heard.count()),
              static_cast<long long>(length.count()));
     return false;
-}
-
-bool soundServerAnswers()
-{
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
-    return pactl.waitForFinished() && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
 }
 
 bool waitForSoundServer(bool answering)
@@ -333,11 +310,7 @@ void HostileSoundTest::strangeDropWavKeepsMovesGoing()
     if (kind == QLatin1String("sparse")) {
         // A gigabyte of 16-bit stereo announced, then a hole of zeros:
         // silence to the ear, almost nothing on disk.
-        QFile drop(dropWav_);
-        QVERIFY(drop.open(QIODevice::WriteOnly));
-        const QByteArray header = pcmWaveHeader(1024u * 1024u * 1024u, 44100, 2);
-        QCOMPARE(drop.write(header), header.size());
-        QVERIFY(drop.resize(header.size() + 1024LL * 1024 * 1024));
+        QVERIFY(writeSparseWave(dropWav_, 1024u * 1024u * 1024u, 44100, 2));
     } else {
         QCOMPARE(::mkfifo(QFile::encodeName(dropWav_).constData(), 0600), 0);
     }
