@@ -25,11 +25,6 @@ inline constexpr QPoint kCounterInHole{7, 9};
 // Which points hold a marble, indexed by point.
 using Occupancy = std::bitset<kPointCount>;
 
-constexpr std::int16_t positionIndex(std::int16_t row, std::int16_t column)
-{
-    return static_cast<std::int16_t>(row * kGridSize + column);
-}
-
 constexpr std::int16_t rowOf(std::int16_t point)
 {
     return static_cast<std::int16_t>(point / kGridSize);

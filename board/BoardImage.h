@@ -17,7 +17,6 @@ public:
     // A marble image: pressing it starts a drag that shows this picture.
     void setDragImage(const QPixmap& picture) { dragImage_ = picture; }
     const QPixmap& dragImage() const { return dragImage_; }
-    bool startsDragWhenPressed() const { return !dragImage_.isNull(); }
 
     // A new element of the same array, hidden, with this one's picture and
     // drag image.

@@ -7,7 +7,7 @@
 #include "board/MarbleDrag.h"
 #include "board/MoveRule.h"
 #include "platform/ModifierMask.h"
-#include "platform/ToolWindowFrame.h"
+#include "platform/OwnToolWindowFrame.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegion.h"
 #include "sound/modSound.h"
@@ -46,7 +46,7 @@ QString dropCuePath()
 
 frmVelmora::frmVelmora()
 {
-    platform::makeToolWindow(this);
+    platform::dropWindowManagerFrame(this);
     setWindowIcon(QIcon(QStringLiteral(":/marble.png")));
 
     client_ = new QWidget(this);
@@ -417,7 +417,7 @@ bool frmVelmora::isHoleImage(QObject* object) const
 
 void frmVelmora::resizeEvent(QResizeEvent* event)
 {
-    platform::layOutToolWindow(this, menuBar_, client_);
+    platform::layOutOwnFrame(this, menuBar_, client_);
     QWidget::resizeEvent(event);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/ToolWindowFrame.h"
+#include "platform/OwnToolWindowFrame.h"
 
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -38,7 +38,7 @@ void keepOutOfTaskbar(QWidget* window)
     xcb_flush(connection);
 }
 
-void makeToolWindow(QWidget* window)
+void dropWindowManagerFrame(QWidget* window)
 {
     // Not Qt::Tool: with a menu bar inside, a frameless utility window under
     // openbox loses track of its own position once activated, and menus
@@ -46,7 +46,7 @@ void makeToolWindow(QWidget* window)
     window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 }
 
-void layOutToolWindow(QWidget* window, QMenuBar* menuBar, QWidget* client)
+void layOutOwnFrame(QWidget* window, QMenuBar* menuBar, QWidget* client)
 {
     const int clientWidth = window->width() - 2 * kBorderWidth;
     const int clientHeight = window->height() - kClientOffset.y() - kBorderWidth;

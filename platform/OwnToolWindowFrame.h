@@ -5,17 +5,18 @@
 class QMenuBar;
 class QWidget;
 
-// A tool window whose frame the program lays out itself: the window manager
-// adds none, so the window's outer corner is the origin of its region and the
-// client area starts at a fixed offset from it, as a narrow caption bar, a
-// thin border and a menu bar would place it.
+// The main window is frameless as far as the window manager is concerned and
+// carries a tool-window frame of its own: the window's outer corner is the
+// origin of its region, and the client area starts at a fixed offset from
+// it, as a narrow caption bar, a thin border and a menu bar would place it.
 namespace platform {
 
 inline constexpr QPoint kClientOffset{4, 38};
 inline constexpr int kBorderWidth = 4;
 
-// No window-manager frame, so no minimise or maximise button either.
-void makeToolWindow(QWidget* window);
+// Asks the window manager for no frame of its own, so there is no
+// minimise or maximise button either.
+void dropWindowManagerFrame(QWidget* window);
 
 // Asks the window manager to leave the window out of the taskbar and the
 // pager; Qt keeps window states it does not manage itself. Call it once the
@@ -26,7 +27,7 @@ void makeToolWindow(QWidget* window);
 void keepOutOfTaskbar(QWidget* window);
 
 // Puts the client area at kClientOffset and the menu bar directly above it.
-void layOutToolWindow(QWidget* window, QMenuBar* menuBar, QWidget* client);
+void layOutOwnFrame(QWidget* window, QMenuBar* menuBar, QWidget* client);
 
 void centreOnScreen(QWidget* window);
 
