@@ -28,6 +28,7 @@ done
 
 if [ "$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi
 echo "Installing:$missing"
-$as_root apt-get update
+$as_root apt-get update -o DPkg::Lock::Timeout=600
+# Another install may hold the package lock: wait for it rather than fail.
 # shellcheck disable=SC2086
-DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y --no-install-recommends $missing
+DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=600 $missing
