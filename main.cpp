@@ -2,14 +2,17 @@
 #include "platform/DialogFont.h"
 #include "platform/EarlyFontSetup.h"
 #include "platform/FatalErrorExit.h"
+#include "platform/WindowSystem.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    platform::WindowSystemChoice windowSystem;
     platform::EarlyFontSetup fontSetup;
     platform::exitPlainlyOnFatalError();
     QApplication app(argc, argv);
+    windowSystem.applicationCreated();
     fontSetup.applicationCreated();
     platform::useDialogFontAsDefault();
 

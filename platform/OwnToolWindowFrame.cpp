@@ -53,6 +53,10 @@ void layOutOwnFrame(QWidget* window, QMenuBar* menuBar, QWidget* client)
     const int menuBarHeight = menuBar->sizeHint().height();
     menuBar->setGeometry(kClientOffset.x(), kClientOffset.y() - menuBarHeight, clientWidth, menuBarHeight);
     client->setGeometry(kClientOffset.x(), kClientOffset.y(), clientWidth, clientHeight);
+    // Where the window system does not clip the window to its region, the
+    // menu bar's band and the client's ground would fill its corners.
+    for (QWidget* part : {static_cast<QWidget*>(menuBar), client})
+        part->setMask(window->mask().translated(-part->pos()) & part->rect());
 }
 
 void centreOnScreen(QWidget* window)

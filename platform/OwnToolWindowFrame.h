@@ -26,9 +26,13 @@ void dropWindowManagerFrame(QWidget* window);
 // positions, drops and menus wrongly.
 void keepOutOfTaskbar(QWidget* window);
 
-// Puts the client area at kClientOffset and the menu bar directly above it.
+// Puts the client area at kClientOffset and the menu bar directly above it,
+// both cut to the window's region (its mask).
 void layOutOwnFrame(QWidget* window, QMenuBar* menuBar, QWidget* client);
 
+// Under X11 only: a Wayland client has no say in where its window goes, and
+// Qt ignores the move there. The compositor places it (sway centres a
+// floating window; weston puts it where it likes).
 void centreOnScreen(QWidget* window);
 
 }

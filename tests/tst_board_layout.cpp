@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTest>
 
 using board::kCentre;
@@ -20,6 +21,8 @@ private slots:
     void marbleLiesAboveHole();
     void counterStartsInCentre();
     void windowSizeAndRegionFollowTwips();
+    void framePartsAreCutToRegion_data();
+    void framePartsAreCutToRegion();
     void newGameRestoresStartButKeepsSound();
 };
 
@@ -111,6 +114,28 @@ void BoardLayoutTest::windowSizeAndRegionFollowTwips()
     // lie just within it.
     QVERIFY(!window.mask().contains(QPoint(30, 30)));
     QVERIFY(window.mask().contains(QPoint(expected.regionBox.center().x(), 20)));
+}
+
+// Where the window system does not clip a window to its region (Wayland),
+// the menu bar's band and the client's ground would fill the corners.
+void BoardLayoutTest::framePartsAreCutToRegion_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::newRow("menu bar") << QStringLiteral("QMenuBar");
+    QTest::newRow("client") << QStringLiteral("frmVelmoraClient");
+}
+
+void BoardLayoutTest::framePartsAreCutToRegion()
+{
+    QFETCH(QString, part);
+    frmVelmora window;
+    window.show();
+    QWidget* shown = part == QLatin1String("QMenuBar") ? window.findChild<QMenuBar*>() : window.client();
+    QVERIFY(shown);
+    const QRegion drawn = shown->mask().translated(shown->pos());
+    QVERIFY(!drawn.isEmpty());
+    QCOMPARE(drawn, window.mask() & shown->geometry());
+    QVERIFY(!drawn.contains(shown->geometry().topLeft()));
 }
 
 void BoardLayoutTest::newGameRestoresStartButKeepsSound()

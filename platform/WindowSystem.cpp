@@ -1,0 +1,34 @@
+#include "platform/WindowSystem.h"
+
+#include <QGuiApplication>
+#include <QtGlobal>
+
+namespace platform {
+
+namespace {
+constexpr char kPlatformVariable[] = "QT_QPA_PLATFORM";
+}
+
+WindowSystemChoice::WindowSystemChoice()
+{
+    if (!qEnvironmentVariableIsEmpty(kPlatformVariable) || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    // Qt tries the plugins in turn: Wayland when the X server does not answer.
+    qputenv(kPlatformVariable, "xcb;wayland");
+    m_chosen = true;
+}
+
+void WindowSystemChoice::applicationCreated()
+{
+    if (m_chosen)
+        qunsetenv(kPlatformVariable);
+    m_chosen = false;
+}
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+}
