@@ -7,11 +7,11 @@ build_and_play="
     build-essential cmake pkg-config
     qt6-base-dev libsndfile1-dev libxcb1-dev libpulse-dev libfontconfig-dev
     libqt6gui6 libpulse0 fonts-liberation2"
-# A real X server, window manager, session bus, input, screenshots and a
-# sound server for the tests that drive the program as a player does; the
-# packaging checks; memcheck.
+# A real X server, the window managers of the desktops tried (openbox, xfwm4,
+# i3), session bus, input, screenshots and a sound server for the tests that
+# drive the program as a player does; the packaging checks; memcheck.
 testing="
-    xvfb openbox dbus-daemon xdotool x11-utils imagemagick
+    xvfb openbox xfwm4 i3-wm dbus-daemon xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils sox libsox-fmt-all
     dpkg-dev desktop-file-utils appstream file
     valgrind"

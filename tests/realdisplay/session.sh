@@ -1,7 +1,9 @@
 #!/bin/bash
-# Runs COMMAND inside a private desktop: an Xvfb screen, the openbox window
-# manager, a session bus and a PulseAudio server whose default sink is a null
-# sink that the tests record through its monitor. Everything started here is stopped again
+# Runs COMMAND inside a private desktop: a session bus, a display server with
+# a window manager (an Xvfb screen with openbox unless VELMORA_TEST_DESKTOP
+# names another of the start_desktop_NAME functions below) and a PulseAudio
+# server whose default sink is a null sink that the tests record through its
+# monitor. Everything started here is stopped again
 # when COMMAND ends, and the script exits with COMMAND's status.
 # Usage: session.sh COMMAND [ARGS...]
 # VELMORA_TEST_DPI (96) and VELMORA_TEST_SCREEN (1024x768) set the X
@@ -21,6 +23,8 @@ dpi=${VELMORA_TEST_DPI:-96}
 screen_size=${VELMORA_TEST_SCREEN:-1024x768}
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/velmora-session.XXXXXX") || exit 1
 chmod 700 "$session_dir"
+# The desktop the script was started from, if any, is not this one.
+unset DISPLAY WAYLAND_DISPLAY
 # Every process started here leads a process group (setsid), so that
 # stopping it stops whatever it started too.
 groups_started=()
@@ -76,49 +80,15 @@ start_watchdog() {
     groups_started+=("$!")
 }
 
-# --- X server: Xvfb picks a free display number itself and reports it.
-# Without -noreset it resets whenever its last client leaves, and a client
-# connecting just then is turned away.
-display_file=$session_dir/display
-setsid Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -dpi "$dpi" -nolisten tcp -noreset \
-    3>"$display_file" </dev/null >"$session_dir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-groups_started+=("$xvfb_pid")
-wait_until "$xvfb_pid" test -s "$display_file" \
-    || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
-display_number=$(head -n 1 "$display_file")
-export DISPLAY=:$display_number
-# The desktop the script was started from, if any, is not this one.
-unset WAYLAND_DISPLAY
-wait_until "$xvfb_pid" xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
-
-# --- Window manager, with only the bindings the tests rely on.
-cat >"$session_dir/openbox.xml" <<'EOF'
-<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <keyboard>
-    <keybind key="A-F4"><action name="Close"/></keybind>
-  </keyboard>
-  <mouse>
-    <context name="Client">
-      <mousebind button="Left" action="Press">
-        <action name="Focus"/><action name="Raise"/>
-      </mousebind>
-    </context>
-  </mouse>
-</openbox_config>
-EOF
-HOME=$session_dir setsid openbox --config-file "$session_dir/openbox.xml" \
-    </dev/null >"$session_dir/openbox.log" 2>&1 &
-openbox_pid=$!
-groups_started+=("$openbox_pid")
-window_manager_is_up() {
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+# start_process NAME COMMAND...: starts COMMAND in a process group of its own,
+# its output in NAME.log, and leaves its process id in started_pid.
+start_process() {
+    local name=$1
+    shift
+    setsid "$@" </dev/null >"$session_dir/$name.log" 2>&1 &
+    started_pid=$!
+    groups_started+=("$started_pid")
 }
-wait_until "$openbox_pid" window_manager_is_up \
-    || fail "openbox did not start: $(cat "$session_dir/openbox.log")"
-# Qt takes its logical dots per inch from Xft.dpi, not from the screen size.
-xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
 
 # --- Session bus, as every desktop has one, with no services to start.
 # Without one, the first program to ask for it (Qt's accessibility bridge
@@ -139,13 +109,96 @@ cat >"$session_dir/bus.conf" <<EOF
   </policy>
 </busconfig>
 EOF
-setsid dbus-daemon --config-file="$session_dir/bus.conf" --nofork --nopidfile \
-    </dev/null >"$session_dir/dbus.log" 2>&1 &
-bus_pid=$!
-groups_started+=("$bus_pid")
-wait_until "$bus_pid" test -S "$session_dir/bus" \
+start_process dbus dbus-daemon --config-file="$session_dir/bus.conf" --nofork --nopidfile
+wait_until "$started_pid" test -S "$session_dir/bus" \
     || fail "dbus-daemon did not start: $(cat "$session_dir/dbus.log")"
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$session_dir/bus
+
+# --- The desktop: a display server and a window manager, chosen by
+# VELMORA_TEST_DESKTOP. Each start_desktop_NAME starts one desktop's servers
+# (with start_process, so that they are stopped again) and exports the
+# DISPLAY its programs use.
+desktop=${VELMORA_TEST_DESKTOP:-openbox}
+
+# An Xvfb screen. Xvfb picks a free display number itself and reports it.
+# Without -noreset it resets whenever its last client leaves, and a client
+# connecting just then is turned away.
+start_x_server() {
+    local display_file=$session_dir/display
+    setsid Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -dpi "$dpi" -nolisten tcp -noreset \
+        3>"$display_file" </dev/null >"$session_dir/xvfb.log" 2>&1 &
+    local xvfb_pid=$!
+    groups_started+=("$xvfb_pid")
+    wait_until "$xvfb_pid" test -s "$display_file" \
+        || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
+    DISPLAY=:$(head -n 1 "$display_file")
+    export DISPLAY
+    wait_until "$xvfb_pid" xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
+    # Qt takes its logical dots per inch from Xft.dpi, not from the screen size.
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
+}
+
+window_manager_is_up() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# start_window_manager NAME COMMAND...: starts an X window manager and waits
+# until it has taken the screen. Its home is the session's folder, so that
+# no configuration of the user's own is read.
+start_window_manager() {
+    local name=$1
+    shift
+    start_process "$name" env HOME="$session_dir" "$@"
+    wait_until "$started_pid" window_manager_is_up \
+        || fail "$name did not start: $(cat "$session_dir/$name.log")"
+}
+
+# openbox, with only the bindings the tests rely on.
+start_desktop_openbox() {
+    start_x_server
+    cat >"$session_dir/openbox.xml" <<'END'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <keyboard>
+    <keybind key="A-F4"><action name="Close"/></keybind>
+  </keyboard>
+  <mouse>
+    <context name="Client">
+      <mousebind button="Left" action="Press">
+        <action name="Focus"/><action name="Raise"/>
+      </mousebind>
+    </context>
+  </mouse>
+</openbox_config>
+END
+    start_window_manager openbox openbox --config-file "$session_dir/openbox.xml"
+}
+
+# Xfce's window manager with its own defaults (Alt+F4 closes), compositing
+# on, and off.
+start_desktop_xfwm4() {
+    start_x_server
+    start_window_manager xfwm4 xfwm4 --compositor=on
+}
+start_desktop_xfwm4_without_compositor() {
+    start_x_server
+    start_window_manager xfwm4 xfwm4 --compositor=off
+}
+
+# i3, a tiling window manager, with a configuration of its own: the stock one
+# starts a first-run wizard. It binds no keys at all, so no Alt+F4 either.
+start_desktop_i3() {
+    start_x_server
+    cat >"$session_dir/i3.config" <<'END'
+font pango:Liberation Sans 10
+focus_follows_mouse no
+END
+    start_window_manager i3 i3 -c "$session_dir/i3.config"
+}
+
+declare -F "start_desktop_$desktop" >/dev/null \
+    || fail "no desktop called '$desktop' (VELMORA_TEST_DESKTOP)"
+"start_desktop_$desktop"
 
 # --- Sound server: private runtime and state folders, away from any
 # desktop's session bus, no autospawn, never exits by itself. -n skips the
