@@ -2,9 +2,35 @@
 
 #include "platform/WindowSystem.h"
 
+#include <QEvent>
+#include <QPainter>
 #include <QWidget>
 
 namespace platform {
+
+namespace {
+
+// Paints a translucent window's own ground, where no part of it covers it,
+// inside the window's region alone: Qt paints a translucent window no ground
+// at all, and would fill its whole box if asked to.
+class GroundInsideRegion : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* window = static_cast<QWidget*>(watched);
+            QPainter painter(window);
+            painter.setClipRegion(window->mask());
+            painter.fillRect(window->rect(), window->palette().window());
+        }
+        return false;
+    }
+};
+
+}
 
 QRegion createEllipticRegion(int left, int top, int right, int bottom)
 {
@@ -15,11 +41,13 @@ void setWindowRegion(QWidget* window, const QRegion& region)
 {
     // On X11 a mask on a top-level window becomes its window shape, which
     // clips both drawing and pointer input. On Wayland it becomes the
-    // surface's input region alone: what the window leaves unpainted is
-    // transparent there, and the frame layer keeps the window's parts inside
-    // the region (layOutOwnFrame).
-    if (onWayland())
+    // surface's input region alone: the window is translucent there, paints
+    // nothing outside the region, and the frame layer keeps the window's
+    // parts inside it (layOutOwnFrame).
+    if (onWayland()) {
         window->setAttribute(Qt::WA_TranslucentBackground);
+        window->installEventFilter(new GroundInsideRegion(window));
+    }
     window->setMask(region);
 }
 

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Runs COMMAND inside a private desktop: a session bus, a display server with
 # a window manager (an Xvfb screen with openbox unless VELMORA_TEST_DESKTOP
-# names another of the start_desktop_NAME functions below) and a PulseAudio
+# names another of the start_desktop_NAME functions below, the Wayland
+# compositors among them) and a PulseAudio
 # server whose default sink is a null sink that the tests record through its
 # monitor. Everything started here is stopped again
 # when COMMAND ends, and the script exits with COMMAND's status.
@@ -194,6 +195,83 @@ font pango:Liberation Sans 10
 focus_follows_mouse no
 END
     start_window_manager i3 i3 -c "$session_dir/i3.config"
+}
+
+# --- Wayland desktops. Each exports WAYLAND_DISPLAY as a socket's path, and
+# DISPLAY only where an Xwayland server runs beside the compositor. The
+# background is one plain colour with nothing on it, so that what the game
+# leaves unpainted shows the compositor's own colour in a screenshot.
+background=204060
+
+# weston on its headless backend, with no panel; --debug lets
+# weston-screenshooter take shots. weston starts its Xwayland only when the
+# first X client connects.
+start_weston() {
+    cat >"$session_dir/weston.ini" <<END
+[core]
+idle-time=0
+[shell]
+background-color=0xff$background
+panel-position=none
+locking=false
+animation=none
+startup-animation=none
+END
+    start_process weston env XDG_RUNTIME_DIR="$session_dir" weston --config="$session_dir/weston.ini" \
+        --backend=headless-backend.so --use-pixman --width="${screen_size%x*}" --height="${screen_size#*x}" \
+        --socket=wayland-velmora --debug "$@"
+    local weston_pid=$started_pid
+    wait_until "$weston_pid" test -S "$session_dir/wayland-velmora" \
+        || fail "weston did not start: $(cat "$session_dir/weston.log")"
+    export WAYLAND_DISPLAY=$session_dir/wayland-velmora
+    # The desktop is up once its shell has drawn the background.
+    wait_until "$weston_pid" grep -q 'launching.*weston-desktop-shell' "$session_dir/weston.log" \
+        || fail "weston's shell did not start: $(cat "$session_dir/weston.log")"
+}
+start_desktop_weston() {
+    start_weston
+}
+start_desktop_weston_xwayland() {
+    start_weston --xwayland
+    local display
+    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$session_dir/weston.log")
+    [ -n "$display" ] || fail "weston runs no Xwayland: $(cat "$session_dir/weston.log")"
+    export DISPLAY=$display
+    wait_until "$started_pid" xdpyinfo || fail "Xwayland on $DISPLAY does not answer"
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
+}
+
+# sway on its headless backend, without Xwayland. sway refuses to run as
+# root: then it runs as nobody, in a folder of its own that is its home and
+# runtime folder. Its seat has no input devices; wtype's virtual keyboard,
+# kept while wtype sleeps, is the keyboard the tests type on, and the tests
+# bring their own virtual pointer.
+start_desktop_sway() {
+    local sway_dir=$session_dir/sway
+    mkdir -m 700 "$sway_dir"
+    cat >"$sway_dir/config" <<END
+output * resolution $screen_size bg #$background solid_color
+xwayland disable
+END
+    local as_sway_user=()
+    if [ "$(id -u)" -eq 0 ]; then
+        # nobody may pass through the session's folder, but not list it.
+        chmod 711 "$session_dir"
+        chown -R nobody:nogroup "$sway_dir"
+        as_sway_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    fi
+    start_process sway "${as_sway_user[@]}" env -i PATH="$PATH" HOME="$sway_dir" XDG_RUNTIME_DIR="$sway_dir" \
+        WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$sway_dir/config"
+    local sway_pid=$started_pid
+    sway_socket() { compgen -G "$sway_dir/sway-ipc.*.sock"; }
+    wait_until "$sway_pid" sway_socket || fail "sway did not start: $(cat "$session_dir/sway.log")"
+    SWAYSOCK=$(sway_socket)
+    WAYLAND_DISPLAY=$(compgen -G "$sway_dir/wayland-[0-9]")
+    export SWAYSOCK WAYLAND_DISPLAY
+    wait_until "$sway_pid" swaymsg -t get_outputs || fail "sway does not answer: $(cat "$session_dir/sway.log")"
+    start_process keyboard wtype -s 86400000
+    seat_has_keyboard() { swaymsg -t get_inputs | grep -q '"type": "keyboard"'; }
+    wait_until "$started_pid" seat_has_keyboard || fail "wtype's keyboard did not come: $(cat "$session_dir/keyboard.log")"
 }
 
 declare -F "start_desktop_$desktop" >/dev/null \

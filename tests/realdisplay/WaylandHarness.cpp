@@ -1,0 +1,205 @@
+#include "WaylandHarness.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::chrono::milliseconds kToolTimeout = 20s;
+constexpr std::chrono::milliseconds kSteadyTimeout = 10s;
+constexpr QSize kWindowSize{470, 470};
+// The ellipse's box, the part of the window a compositor shows painted.
+constexpr QPoint kEllipseTopLeft{20, 19};
+constexpr int kDragSteps = 12;
+
+bool onSway()
+{
+    return qEnvironmentVariable("VELMORA_TEST_DESKTOP") == QLatin1String("sway");
+}
+
+// Runs a tool in folder (the current one when empty) and gives its standard
+// output, or a null array when it failed.
+QByteArray runTool(const QString& program, const QStringList& arguments, const QString& folder = {})
+{
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tool.setWorkingDirectory(folder);
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(static_cast<int>(kToolTimeout.count()))) {
+        qWarning("%s did not finish: %s", qPrintable(program), qPrintable(tool.errorString()));
+        tool.kill();
+        tool.waitForFinished();
+        return {};
+    }
+    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return {};
+    QByteArray output = tool.readAllStandardOutput();
+    return output.isNull() ? QByteArray("") : output;
+}
+
+}
+
+QRect WaylandHarness::changedArea(const QImage& before, const QImage& after)
+{
+    QRect changed;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
+WaylandHarness::~WaylandHarness()
+{
+    for (QProcess* process : {&program_, &pointer_}) {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+}
+
+bool WaylandHarness::drivesInput()
+{
+    return onSway();
+}
+
+QProcessEnvironment WaylandHarness::playersEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    return environment;
+}
+
+bool WaylandHarness::start(const QProcessEnvironment& environment)
+{
+    if (drivesInput() && !startPointer())
+        return false;
+    screenBefore_ = screenshot();
+    if (screenBefore_.isNull())
+        return false;
+    program_.setProcessEnvironment(environment);
+    program_.setProcessChannelMode(QProcess::ForwardedChannels);
+    program_.start(qEnvironmentVariable("VELMORA_PROGRAM"), {});
+    if (!program_.waitForStarted())
+        return false;
+
+    const QDeadlineTimer deadline(kSteadyTimeout);
+    QImage previous;
+    while (!deadline.hasExpired() && program_.state() == QProcess::Running) {
+        QImage shot = screenshot();
+        if (!shot.isNull() && shot == previous) {
+            paintedArea_ = changedArea(screenBefore_, shot);
+            if (paintedArea_.isValid()) {
+                windowOrigin_ = paintedArea_.topLeft() - kEllipseTopLeft;
+                return true;
+            }
+        }
+        previous = std::move(shot);
+        QTest::qWait(100);
+    }
+    qWarning("the program's window did not show and settle");
+    return false;
+}
+
+QImage WaylandHarness::screenshot()
+{
+    if (onSway())
+        return QImage::fromData(runTool(QStringLiteral("grim"), {QStringLiteral("-t"), QStringLiteral("ppm"),
+                                                                 QStringLiteral("-")}));
+    // weston's screenshooter writes a dated file into the folder it runs in.
+    QTemporaryDir folder;
+    if (runTool(QStringLiteral("weston-screenshooter"), {}, folder.path()).isNull())
+        return {};
+    const QStringList files = QDir(folder.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
+    return files.size() == 1 ? QImage(folder.filePath(files.first())) : QImage();
+}
+
+QImage WaylandHarness::windowShot() const
+{
+    const QImage screen = screenshot();
+    return screen.isNull() ? screen : screen.copy(QRect(windowOrigin_, kWindowSize));
+}
+
+QImage WaylandHarness::steadyWindowShot(const std::function<bool(const QImage&)>& ready) const
+{
+    const QDeadlineTimer deadline(kSteadyTimeout);
+    QImage previous;
+    while (!deadline.hasExpired()) {
+        QImage shot = windowShot();
+        if (!shot.isNull() && shot == previous && (!ready || ready(shot)))
+            return shot;
+        previous = std::move(shot);
+        QTest::qWait(50);
+    }
+    qWarning("the window did not settle");
+    return {};
+}
+
+bool WaylandHarness::startPointer()
+{
+    pointer_.setProcessChannelMode(QProcess::SeparateChannels);
+    pointer_.setReadChannel(QProcess::StandardOutput);
+    const QSize screen = screenshot().size();
+    pointer_.start(qEnvironmentVariable("VELMORA_VIRTUAL_POINTER"),
+                   {QString::number(screen.width()), QString::number(screen.height())});
+    return pointer_.waitForStarted();
+}
+
+bool WaylandHarness::point(const QString& command)
+{
+    pointer_.write(command.toLatin1() + '\n');
+    const QDeadlineTimer deadline(kToolTimeout);
+    while (!pointer_.canReadLine()) {
+        if (deadline.hasExpired() || !pointer_.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+            return false;
+    }
+    if (pointer_.readLine().trimmed() != "done")
+        return false;
+    // The program sees the pointer arrive before a button changes.
+    QTest::qWait(20);
+    return true;
+}
+
+bool WaylandHarness::moveTo(QPoint point)
+{
+    const QPoint screen = windowOrigin_ + point;
+    return this->point(QStringLiteral("move %1 %2").arg(screen.x()).arg(screen.y()));
+}
+
+bool WaylandHarness::click(QPoint point)
+{
+    return moveTo(point) && this->point(QStringLiteral("press")) && this->point(QStringLiteral("release"));
+}
+
+bool WaylandHarness::drag(QPoint from, QPoint to)
+{
+    if (!moveTo(from) || !point(QStringLiteral("press")))
+        return false;
+    for (int step = 1; step <= kDragSteps; ++step) {
+        if (!moveTo(from + (to - from) * step / kDragSteps))
+            return false;
+    }
+    return point(QStringLiteral("release"));
+}
+
+bool WaylandHarness::pressAltKey(const QString& key)
+{
+    return !runTool(QStringLiteral("wtype"), {QStringLiteral("-M"), QStringLiteral("alt"), QStringLiteral("-k"), key,
+                                              QStringLiteral("-m"), QStringLiteral("alt")})
+                .isNull();
+}
+
+bool WaylandHarness::pressKey(const QString& key)
+{
+    return !runTool(QStringLiteral("wtype"), {QStringLiteral("-k"), key}).isNull();
+}
+
+bool WaylandHarness::waitForExit(std::chrono::milliseconds timeout)
+{
+    return program_.state() == QProcess::NotRunning || program_.waitForFinished(static_cast<int>(timeout.count()));
+}

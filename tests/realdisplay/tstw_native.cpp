@@ -1,0 +1,263 @@
+// The program as a player meets it natively on a Wayland compositor with no
+// X server beside it: a disc with the compositor's own background in its
+// corners, the blue rim and the starting board; where the compositor takes
+// the harness's pointer and keys (sway), a move by pointer, a drag released
+// outside the disc, the Game menu by Alt+G and by mouse, the About box, Exit
+// and Alt+F4. CTest names the cases each compositor runs.
+#include "BoardPixels.h"
+#include "GameView.h"
+#include "WaylandHarness.h"
+#include "support/ReferenceGame.h"
+
+#include <QTest>
+#include <cmath>
+#include <numbers>
+
+using namespace boardpixels;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The window's shape, in window coordinates, as on X11: the ellipse in the
+// box (20, 19)-(467, 467).
+const QRectF kEllipse(20, 19, 447, 448);
+// The middle of the Game menu's title.
+constexpr QPoint kMenuTitle{257, 29};
+constexpr int kMenuBarBottom = 37;
+constexpr int kMenuItemCount = 7;
+constexpr int kExitRow = 6;
+// A point of the board's background, inside the disc, where no image lies.
+constexpr QPoint kBoardBackground{100, 100};
+
+QPoint onEllipse(double degrees, double beyond)
+{
+    const double angle = degrees * std::numbers::pi / 180.0;
+    const QPointF centre = kEllipse.center();
+    return QPointF(centre.x() + std::cos(angle) * (kEllipse.width() / 2 + beyond),
+                   centre.y() - std::sin(angle) * (kEllipse.height() / 2 + beyond))
+        .toPoint();
+}
+
+bool insideEllipse(QPoint pixel)
+{
+    const QPointF offset = QPointF(pixel) + QPointF(0.5, 0.5) - kEllipse.center();
+    return std::pow(offset.x() / (kEllipse.width() / 2), 2) + std::pow(offset.y() / (kEllipse.height() / 2), 2) < 1.0;
+}
+
+GameView viewWithout(const ReferenceGame& game, int hiddenPoint)
+{
+    board::Occupancy marbles = game.marbles();
+    marbles.reset(static_cast<std::size_t>(hiddenPoint));
+    return {boardText(marbles), {game.counterPoint()}};
+}
+
+}
+
+class NativeWaylandTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void onlyTheDiscsBoxIsPainted();
+    void compositorShowsOutsideTheEllipse_data();
+    void compositorShowsOutsideTheEllipse();
+    void rimRunsJustInsideTheEdge_data();
+    void rimRunsJustInsideTheEdge();
+    void boardShowsTheStartingPosition();
+    void gameTitleLiesInsideTheDisc();
+    void compositorCentresTheWindow();
+    void marbleMovesByPointer();
+    void releaseOutsideTheDiscIsOutsideTheWindow();
+    void gameMenuByAltG();
+    void aboutBoxClosesWithEscape();
+    void exitFromTheGameMenu();
+    void altF4EndsTheProgram();
+
+private:
+    // What the window shows once it shows expected, or at the deadline.
+    GameView shownOnceLike(const GameView& expected) const;
+    // The screen's part that changed from before to now, below the menu bar.
+    QRect popupPlace(const QImage& before) const;
+
+    WaylandHarness wayland_;
+    QImage shot_;
+    ReferenceGame paper_;
+};
+
+void NativeWaylandTest::initTestCase()
+{
+    QVERIFY(wayland_.start());
+    shot_ = wayland_.steadyWindowShot([](const QImage& shot) { return isBackground(shot.pixelColor(120, 120)); });
+    QVERIFY(!shot_.isNull());
+}
+
+// On X11 the shape cuts the window to the ellipse; here the program itself
+// leaves the rest of its 470 x 470 box unpainted and transparent.
+void NativeWaylandTest::onlyTheDiscsBoxIsPainted()
+{
+    QCOMPARE(wayland_.paintedArea().size(), kEllipse.size().toSize());
+}
+
+void NativeWaylandTest::compositorShowsOutsideTheEllipse_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::newRow("top left corner") << QPoint(0, 0);
+    QTest::newRow("top right corner") << QPoint(469, 0);
+    QTest::newRow("bottom left corner") << QPoint(0, 469);
+    QTest::newRow("bottom right corner") << QPoint(469, 469);
+    QTest::newRow("client's top left corner") << QPoint(6, 40);
+    QTest::newRow("client's bottom left corner") << QPoint(6, 464);
+    QTest::newRow("menu bar's left end") << QPoint(8, 30);
+    QTest::newRow("menu bar's right end") << QPoint(462, 30);
+    for (int degrees = 15; degrees < 360; degrees += 30)
+        QTest::addRow("just outside at %d degrees", degrees) << onEllipse(degrees, 3.0);
+}
+
+void NativeWaylandTest::compositorShowsOutsideTheEllipse()
+{
+    QFETCH(QPoint, point);
+    const QColor shown = shot_.pixelColor(point);
+    QCOMPARE(shown, wayland_.screenBefore().pixelColor(wayland_.windowOrigin() + point));
+    QVERIFY(!isBackground(shown));
+}
+
+void NativeWaylandTest::rimRunsJustInsideTheEdge_data()
+{
+    QTest::addColumn<int>("degrees");
+    for (int degrees = 0; degrees < 360; degrees += 30) {
+        if (onEllipse(degrees, 0).y() > kMenuBarBottom + 4)
+            QTest::addRow("%d degrees", degrees) << degrees;
+    }
+}
+
+// The 3-pixel blue line lies within the last few pixels inside the edge,
+// with the pale yellow ground inside it. The circle touches the ellipse at
+// the top, so on the upper diagonals the edge cuts into the line.
+void NativeWaylandTest::rimRunsJustInsideTheEdge()
+{
+    QFETCH(int, degrees);
+    int bluePixels = 0;
+    for (double inside = 0.5; inside <= 7.0; inside += 0.5) {
+        if (isRingBlue(shot_.pixelColor(onEllipse(degrees, -inside))))
+            ++bluePixels;
+    }
+    QVERIFY2(bluePixels >= 2, qPrintable(QString::number(bluePixels)));
+    QVERIFY(isBackground(shot_.pixelColor(onEllipse(degrees, -12.0))));
+}
+
+void NativeWaylandTest::boardShowsTheStartingPosition()
+{
+    QCOMPARE(GameView::of(shot_), GameView::of(ReferenceGame()));
+}
+
+void NativeWaylandTest::gameTitleLiesInsideTheDisc()
+{
+    const QRect band(QPoint(178, 20), QPoint(309, kMenuBarBottom));
+    int titlePixels = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            if (insideEllipse({x, y}) && shot_.pixelColor(x, y).lightness() < 128)
+                ++titlePixels;
+    QVERIFY2(titlePixels >= 20, qPrintable(QString::number(titlePixels)));
+}
+
+// A Wayland client cannot place its window; sway centres a floating one,
+// which a window of fixed size is.
+void NativeWaylandTest::compositorCentresTheWindow()
+{
+    const QSize screen = wayland_.screenBefore().size();
+    QCOMPARE(wayland_.windowOrigin(), QPoint((screen.width() - 470) / 2, (screen.height() - 470) / 2));
+}
+
+void NativeWaylandTest::marbleMovesByPointer()
+{
+    const board::MoveRecord move{10, 24};
+    QVERIFY(wayland_.drag(pointCentre(move.source), pointCentre(move.target)));
+    QVERIFY(paper_.jump(move));
+    QCOMPARE(shownOnceLike(GameView::of(paper_)), GameView::of(paper_));
+}
+
+// Outside the ellipse the window takes no input: a drag released there,
+// even within the client area's rectangle, is released outside the window,
+// and its marble stays hidden until the pointer moves over the board.
+void NativeWaylandTest::releaseOutsideTheDiscIsOutsideTheWindow()
+{
+    const int point = 2 * 7;
+    const QPoint clientCorner(30, 450);
+    QVERIFY(!insideEllipse(clientCorner));
+    QVERIFY(wayland_.drag(pointCentre(point), clientCorner));
+    QCOMPARE(shownOnceLike(viewWithout(paper_, point)), viewWithout(paper_, point));
+    QVERIFY(wayland_.moveTo(kBoardBackground));
+    QVERIFY(wayland_.moveTo(kBoardBackground + QPoint(4, 4)));
+    QCOMPARE(shownOnceLike(GameView::of(paper_)), GameView::of(paper_));
+}
+
+// Alt+G opens the menu and N starts a new game.
+void NativeWaylandTest::gameMenuByAltG()
+{
+    QVERIFY(WaylandHarness::pressAltKey(QStringLiteral("g")));
+    QVERIFY(WaylandHarness::pressKey(QStringLiteral("n")));
+    paper_.newGame();
+    QCOMPARE(shownOnceLike(GameView::of(paper_)), GameView::of(paper_));
+}
+
+// The box shows over the screen, Escape closes it, and the game has the
+// keyboard again: Alt+G, N still reach it.
+void NativeWaylandTest::aboutBoxClosesWithEscape()
+{
+    QVERIFY(wayland_.drag(pointCentre(10), pointCentre(24)));
+    ReferenceGame afterOneMove;
+    QVERIFY(afterOneMove.jump({10, 24}));
+    QCOMPARE(shownOnceLike(GameView::of(afterOneMove)), GameView::of(afterOneMove));
+    const QImage before = WaylandHarness::screenshot();
+    QVERIFY(WaylandHarness::pressAltKey(QStringLiteral("g")));
+    QVERIFY(WaylandHarness::pressKey(QStringLiteral("a")));
+    QTRY_VERIFY(popupPlace(before).width() > 200);
+    QVERIFY(WaylandHarness::pressKey(QStringLiteral("Escape")));
+    QTRY_VERIFY(!popupPlace(before).isValid());
+    QVERIFY(WaylandHarness::pressAltKey(QStringLiteral("g")));
+    QVERIFY(WaylandHarness::pressKey(QStringLiteral("n")));
+    QCOMPARE(shownOnceLike(GameView::of(ReferenceGame())), GameView::of(ReferenceGame()));
+}
+
+void NativeWaylandTest::exitFromTheGameMenu()
+{
+    const QImage before = WaylandHarness::screenshot();
+    QVERIFY(wayland_.click(kMenuTitle));
+    QRect menu;
+    QTRY_VERIFY((menu = popupPlace(before)).height() > 100);
+    // The items are rows of one height, with no separator between them.
+    const QPoint exitItem(menu.left() + menu.width() / 4,
+                          menu.top() + menu.height() * (2 * kExitRow + 1) / (2 * kMenuItemCount));
+    QVERIFY(wayland_.click(exitItem));
+    QVERIFY(wayland_.waitForExit(10s));
+    QCOMPARE(wayland_.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(wayland_.process().exitCode(), 0);
+}
+
+// Nothing on sway binds Alt+F4: the window ends the program itself.
+void NativeWaylandTest::altF4EndsTheProgram()
+{
+    QVERIFY(WaylandHarness::pressAltKey(QStringLiteral("F4")));
+    QVERIFY(wayland_.waitForExit(10s));
+    QCOMPARE(wayland_.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(wayland_.process().exitCode(), 0);
+}
+
+GameView NativeWaylandTest::shownOnceLike(const GameView& expected) const
+{
+    const QImage shot = wayland_.steadyWindowShot([&](const QImage& candidate) { return GameView::of(candidate) == expected; });
+    return GameView::of(shot.isNull() ? wayland_.windowShot() : shot);
+}
+
+// In window coordinates.
+QRect NativeWaylandTest::popupPlace(const QImage& before) const
+{
+    const QImage now = WaylandHarness::screenshot();
+    const int top = wayland_.windowOrigin().y() + kMenuBarBottom + 1;
+    const QRect below(0, top, now.width(), now.height() - top);
+    const QRect changed = WaylandHarness::changedArea(before.copy(below), now.copy(below));
+    return changed.translated(below.topLeft() - wayland_.windowOrigin());
+}
+
+QTEST_GUILESS_MAIN(NativeWaylandTest)
+#include "tstw_native.moc"
