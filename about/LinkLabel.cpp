@@ -27,3 +27,9 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
     if (clicked)
         emit click();
 }
+
+void LinkLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // QWidget's own would take it for a press, and the release for a click.
+    event->accept();
+}

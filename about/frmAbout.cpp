@@ -1,6 +1,7 @@
 #include "about/frmAbout.h"
 
 #include "about/LinkLabel.h"
+#include "platform/CentredPlacement.h"
 #include "platform/DialogFont.h"
 #include "platform/Shell.h"
 #include "platform/Twips.h"
@@ -102,6 +103,7 @@ void frmAbout::ShowAboutForm(const QString& strTitle, const std::optional<QPixma
     form->setWindowTitle(strTitle);
     if (vntIcon)
         form->imgIcon->setPixmap(*vntIcon);
+    platform::centreOverOwner(form);
     form->exec();
 }
 

@@ -6,6 +6,7 @@
 #include "board/Instructions.h"
 #include "board/MarbleDrag.h"
 #include "board/MoveRule.h"
+#include "platform/CentredPlacement.h"
 #include "platform/ModifierMask.h"
 #include "platform/OwnToolWindowFrame.h"
 #include "platform/Twips.h"
@@ -47,6 +48,7 @@ QString dropCuePath()
 frmVelmora::frmVelmora()
 {
     platform::dropWindowManagerFrame(this);
+    platform::closeOnAltF4(this);
     setWindowIcon(QIcon(QStringLiteral(":/marble.png")));
 
     client_ = new QWidget(this);
@@ -120,6 +122,7 @@ void frmVelmora::Form_Load()
     platform::setWindowRegion(this, platform::createEllipticRegion(kRegionTopLeft.x(), kRegionTopLeft.y(), widthPixels, heightPixels));
     platform::setOuterHeightTwips(this, kWindowSizeTwips);
     platform::setOuterWidthTwips(this, kWindowSizeTwips);
+    platform::keepSize(this);
 
     shpBorder->setGeometry(kBorderCircle);
 
@@ -271,6 +274,7 @@ void frmVelmora::mnuAbout_Click()
 void frmVelmora::mnuInstructions_Click()
 {
     QMessageBox box(QMessageBox::Information, board::kInstructionsTitle, board::kInstructionsText, QMessageBox::Ok, this);
+    platform::centreOverOwner(&box);
     box.exec();
     takeBackFocus();
 }
@@ -312,24 +316,29 @@ bool frmVelmora::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DragMove:
     case QEvent::Drop:
         return routeDrop(watched, static_cast<QDropEvent*>(event));
-    case QEvent::MouseButtonPress: {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
         const auto* press = static_cast<QMouseEvent*>(event);
         const std::int16_t shift = platform::modifierMask(press->modifiers());
         const QPoint at = press->position().toPoint();
         auto* image = qobject_cast<BoardImage*>(watched);
+        // Every left press picks a marble up, the second one of a
+        // double-click too.
         if (isMarbleImage(watched)) {
             if (press->button() == Qt::LeftButton)
                 beginMarbleDrag(image);
-        } else if (isHoleImage(watched)) {
-            imgHole_MouseDown(image->index(), press->button(), shift, at.x(), at.y());
-        } else {
-            Form_MouseDown(press->button(), shift, at.x(), at.y());
+            return true;
         }
+        // Elsewhere the second press of a double-click is not a press of its
+        // own: a quick Ctrl+ or Shift+double-click acts once.
+        if (event->type() == QEvent::MouseButtonDblClick)
+            return true;
+        if (isHoleImage(watched))
+            imgHole_MouseDown(image->index(), press->button(), shift, at.x(), at.y());
+        else
+            Form_MouseDown(press->button(), shift, at.x(), at.y());
         return true;
     }
-    case QEvent::MouseButtonDblClick:
-        // The second press of a double-click is not a press of its own.
-        return true;
     default:
         return QWidget::eventFilter(watched, event);
     }

@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +46,17 @@ void dropWindowManagerFrame(QWidget* window)
     window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 }
 
+void keepSize(QWidget* window)
+{
+    window->setFixedSize(window->size());
+}
+
+void closeOnAltF4(QWidget* window)
+{
+    auto* shortcut = new QShortcut(QKeySequence(Qt::AltModifier | Qt::Key_F4), window);
+    QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
+}
+
 void layOutOwnFrame(QWidget* window, QMenuBar* menuBar, QWidget* client)
 {
     const int clientWidth = window->width() - 2 * kBorderWidth;
@@ -57,13 +68,6 @@ void layOutOwnFrame(QWidget* window, QMenuBar* menuBar, QWidget* client)
     // menu bar's band and the client's ground would fill its corners.
     for (QWidget* part : {static_cast<QWidget*>(menuBar), client})
         part->setMask(window->mask().translated(-part->pos()) & part->rect());
-}
-
-void centreOnScreen(QWidget* window)
-{
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize margin = (screen.size() - window->size()) / 2;
-    window->move(screen.topLeft() + QPoint(margin.width(), margin.height()));
 }
 
 }

@@ -18,6 +18,15 @@ inline constexpr int kBorderWidth = 4;
 // minimise or maximise button either.
 void dropWindowManagerFrame(QWidget* window);
 
+// Tells the window manager that the window keeps the size it has now (its
+// minimum size is its maximum), as a fixed tool-window border does: a tiling
+// window manager then floats it at that size instead of tiling it.
+void keepSize(QWidget* window);
+
+// Alt+F4 closes the window, as the frame's own system menu would; this holds
+// where the window manager binds no such key too.
+void closeOnAltF4(QWidget* window);
+
 // Asks the window manager to leave the window out of the taskbar and the
 // pager; Qt keeps window states it does not manage itself. Call it once the
 // window has its final size and place, just before it is first shown: it
@@ -29,10 +38,5 @@ void keepOutOfTaskbar(QWidget* window);
 // Puts the client area at kClientOffset and the menu bar directly above it,
 // both cut to the window's region (its mask).
 void layOutOwnFrame(QWidget* window, QMenuBar* menuBar, QWidget* client);
-
-// Under X11 only: a Wayland client has no say in where its window goes, and
-// Qt ignores the move there. The compositor places it (sway centres a
-// floating window; weston puts it where it likes).
-void centreOnScreen(QWidget* window);
 
 }

@@ -28,10 +28,8 @@ private:
     pa_threaded_mainloop* m_mainloop;
 };
 
-void wakeWaiter(pa_context*, void* mainloop)
-{
-    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(mainloop), 0);
-}
+// A cue heard later than this after its move would belong to no move.
+constexpr std::chrono::milliseconds kLatestCueStart{500};
 
 }
 
@@ -46,6 +44,7 @@ SoundPlayer::~SoundPlayer()
     {
         MainloopLock lock(m_mainloop);
         stopStream();
+        m_cueWaitingForServer.reset();
         if (m_context)
             pa_context_disconnect(m_context);
     }
@@ -65,16 +64,25 @@ void SoundPlayer::play(const QString& path)
     if (!decoder)
         return;
     MainloopLock lock(m_mainloop);
-    if (connectedToServer())
+    if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY) {
         startStream(std::move(decoder));
+        return;
+    }
+    // Nothing here waits for the server: a server that accepts and never
+    // answers would hold up every later cue, and the program's end with
+    // them. The cue that opens a connection plays once it is made, if that
+    // is soon; cues that come while it is being made are dropped.
+    if (m_context && PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context)))
+        return;
+    m_cueWaitingForServer = std::move(decoder);
+    m_cueAskedFor = std::chrono::steady_clock::now();
+    connectToServer();
 }
 
-bool SoundPlayer::connectedToServer()
+void SoundPlayer::connectToServer()
 {
-    if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY)
-        return true;
     // A connection that failed, or that the server dropped by going away, is
-    // never used again: every cue tries a new one, so that the sound comes
+    // never used again: a later cue tries a new one, so that the sound comes
     // back with the server.
     if (m_context) {
         pa_context_disconnect(m_context);
@@ -82,16 +90,23 @@ bool SoundPlayer::connectedToServer()
     }
     m_context = pa_context_new(pa_threaded_mainloop_get_api(m_mainloop), "Velmora");
     if (!m_context)
-        return false;
-    pa_context_set_state_callback(m_context, wakeWaiter, m_mainloop);
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
-        return false;
-    pa_context_state_t state = pa_context_get_state(m_context);
-    while (PA_CONTEXT_IS_GOOD(state) && state != PA_CONTEXT_READY) {
-        pa_threaded_mainloop_wait(m_mainloop);
-        state = pa_context_get_state(m_context);
-    }
-    return state == PA_CONTEXT_READY;
+        return;
+    pa_context_set_state_callback(m_context, connectionChanged, this);
+    // The game never starts a sound server of its own.
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        m_cueWaitingForServer.reset();
+}
+
+void SoundPlayer::connectionChanged(pa_context* context, void* player)
+{
+    auto* self = static_cast<SoundPlayer*>(player);
+    const pa_context_state_t state = pa_context_get_state(context);
+    if (context != self->m_context || (PA_CONTEXT_IS_GOOD(state) && state != PA_CONTEXT_READY))
+        return;
+    std::unique_ptr<WaveDecoder> cue = std::move(self->m_cueWaitingForServer);
+    const bool stillTimely = std::chrono::steady_clock::now() - self->m_cueAskedFor <= kLatestCueStart;
+    if (state == PA_CONTEXT_READY && cue && stillTimely)
+        self->startStream(std::move(cue));
 }
 
 void SoundPlayer::startStream(std::unique_ptr<WaveDecoder> decoder)

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 struct pa_context;
@@ -16,10 +17,10 @@ namespace platform {
 class WaveDecoder;
 
 // Plays one wave file at a time on the PulseAudio server; lives in the sound
-// service's own thread, where opening a file and connecting to the server
-// cannot hold up the game. libpulse's own thread feeds the server from the
-// decoder; both threads touch the stream and the decoder only under the
-// mainloop's lock.
+// service's own thread, where opening a file cannot hold up the game; it
+// never waits for the server. libpulse's own thread connects, and feeds the
+// server from the decoder; both threads touch the context, the stream and
+// the decoders only under the mainloop's lock.
 class SoundPlayer : public QObject, public SoundOutput
 {
     Q_OBJECT
@@ -33,11 +34,12 @@ public:
     void play(const QString& path) override;
 
 private:
-    bool connectedToServer();
+    void connectToServer();
     void startStream(std::unique_ptr<WaveDecoder> decoder);
     void stopStream();
     void releaseStream();
 
+    static void connectionChanged(pa_context* context, void* player);
     static void feed(pa_stream* stream, size_t bytes, void* player);
     static void drained(pa_stream* stream, int success, void* player);
 
@@ -45,6 +47,8 @@ private:
     pa_context* m_context = nullptr;
     pa_stream* m_stream = nullptr;
     std::unique_ptr<WaveDecoder> m_decoder;
+    std::unique_ptr<WaveDecoder> m_cueWaitingForServer;
+    std::chrono::steady_clock::time_point m_cueAskedFor;
 };
 
 }

@@ -191,6 +191,7 @@ start_desktop_xfwm4_without_compositor() {
 start_desktop_i3() {
     start_x_server
     cat >"$session_dir/i3.config" <<'END'
+# i3 config file (v4)
 font pango:Liberation Sans 10
 focus_follows_mouse no
 END

@@ -11,6 +11,7 @@
 #include "support/SoundFixtures.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -18,7 +19,10 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <utility>
 
 using namespace boardpixels;
@@ -35,8 +39,11 @@ constexpr std::chrono::milliseconds kHeardTolerance = 40ms;
 constexpr std::chrono::milliseconds kOutage = 6s;
 constexpr std::chrono::milliseconds kServerTimeout = 10s;
 
-// A place the board background shows in, inside the disc.
+// Places the board background shows in, inside the disc; two presses at
+// one place in quick succession are a double-click, whose second press the
+// board does not act on, so a second click goes to the other place.
 const QPoint kBackgroundPoint = imageRect(0, 0).center();
+const QPoint kOtherBackgroundPoint = imageRect(1, 1).center();
 
 bool showsMarbleAt(const QImage& shot, std::int16_t point)
 {
@@ -82,6 +89,36 @@ bool heardFor(std::chrono::milliseconds heard, std::chrono::milliseconds length)
     return false;
 }
 
+// A sound server that takes every connection and never says a word.
+class SilentSoundServer {
+public:
+    explicit SilentSoundServer(const QString& path)
+        : socket_(::socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        if (socket_ < 0 || name.size() >= qsizetype(sizeof(address.sun_path)))
+            return;
+        std::copy(name.begin(), name.end(), address.sun_path);
+        listening_ = ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0
+            && ::listen(socket_, 64) == 0;
+    }
+    ~SilentSoundServer()
+    {
+        if (socket_ >= 0)
+            ::close(socket_);
+    }
+    SilentSoundServer(const SilentSoundServer&) = delete;
+    SilentSoundServer& operator=(const SilentSoundServer&) = delete;
+
+    bool isListening() const { return listening_; }
+
+private:
+    int socket_;
+    bool listening_ = false;
+};
+
 bool waitForSoundServer(bool answering)
 {
     const QDeadlineTimer deadline(kServerTimeout);
@@ -118,6 +155,8 @@ private slots:
     void strangeDropWavKeepsMovesGoing();
     void gamePlaysOnWithoutSoundServer();
     void gamePlaysOnWithoutItsSoundPlugin();
+    void exitDoesNotWaitForASilentSoundServer_data();
+    void exitDoesNotWaitForASilentSoundServer();
     void cueReturnsWithTheSoundServer();
 
 private:
@@ -343,12 +382,56 @@ void HostileSoundTest::gamePlaysOnWithoutSoundServer()
     const board::MoveRecord last = play::kSolution[movesMade_ - 1];
     QVERIFY(game_->click(kBackgroundPoint, Qt::LeftButton, Qt::ControlModifier));
     QVERIFY(!game_->steadyWindowShot([last](const QImage& shot) { return showsUndone(shot, last); }).isNull());
-    QVERIFY(game_->click(kBackgroundPoint, Qt::LeftButton, Qt::ShiftModifier));
+    QVERIFY(game_->click(kOtherBackgroundPoint, Qt::LeftButton, Qt::ShiftModifier));
     QVERIFY(!game_->steadyWindowShot([last](const QImage& shot) { return showsMove(shot, last); }).isNull());
     QVERIFY(makeNextMove());
     QVERIFY(recorder.stop());
     QCOMPARE(recorder.loudTime().count(), 0);
     QVERIFY(quitGame());
+}
+
+void HostileSoundTest::exitDoesNotWaitForASilentSoundServer_data()
+{
+    QTest::addColumn<int>("moves");
+    QTest::addColumn<bool>("undoAndRedo");
+    QTest::newRow("one move") << 1 << false;
+    QTest::newRow("a move, an undo and a redo") << 1 << true;
+    QTest::newRow("many quick moves") << 12 << false;
+}
+
+void HostileSoundTest::exitDoesNotWaitForASilentSoundServer()
+{
+    QFETCH(int, moves);
+    QFETCH(bool, undoAndRedo);
+    QVERIFY(quitGame());
+    QVERIFY(putInPlace(longTone_));
+    const QString socket = tones_.filePath(QStringLiteral("silent-server"));
+    QFile::remove(socket);
+    SilentSoundServer server(socket);
+    QVERIFY(server.isListening());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socket);
+    QVERIFY(startGame(environment));
+    AudioRecorder recorder;
+    QVERIFY(recorder.start());
+
+    for (int move = 0; move < moves; ++move)
+        QVERIFY(makeNextMove());
+    if (undoAndRedo) {
+        const board::MoveRecord last = play::kSolution[movesMade_ - 1];
+        QVERIFY(game_->click(kBackgroundPoint, Qt::LeftButton, Qt::ControlModifier));
+        QVERIFY(!game_->steadyWindowShot([last](const QImage& shot) { return showsUndone(shot, last); }).isNull());
+        QVERIFY(game_->click(kOtherBackgroundPoint, Qt::LeftButton, Qt::ShiftModifier));
+        QVERIFY(!game_->steadyWindowShot([last](const QImage& shot) { return showsMove(shot, last); }).isNull());
+    }
+    QVERIFY(recorder.stop());
+    QCOMPARE(recorder.loudTime().count(), 0);
+    // The server still has not answered; waiting for it would take libpulse's
+    // 30 s a connection.
+    QElapsedTimer sinceExit;
+    sinceExit.start();
+    QVERIFY(quitGame());
+    qInfo("the program ended %lld ms after Alt+F4", static_cast<long long>(sinceExit.elapsed()));
 }
 
 void HostileSoundTest::gamePlaysOnWithoutItsSoundPlugin()
