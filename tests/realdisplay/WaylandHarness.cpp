@@ -15,6 +15,8 @@ constexpr QSize kWindowSize{470, 470};
 // The ellipse's box, the part of the window a compositor shows painted.
 constexpr QPoint kEllipseTopLeft{20, 19};
 constexpr int kDragSteps = 12;
+// How long a modifier key stays down around a click.
+constexpr std::chrono::milliseconds kKeyHeld = 1500ms;
 
 bool onSway()
 {
@@ -77,7 +79,7 @@ QProcessEnvironment WaylandHarness::playersEnvironment()
 
 bool WaylandHarness::start(const QProcessEnvironment& environment)
 {
-    if (drivesInput() && !startPointer())
+    if (drivesInput() && !(startPointer() && moveOutOfTheWay()))
         return false;
     screenBefore_ = screenshot();
     if (screenBefore_.isNull())
@@ -171,9 +173,27 @@ bool WaylandHarness::moveTo(QPoint point)
     return this->point(QStringLiteral("move %1 %2").arg(screen.x()).arg(screen.y()));
 }
 
-bool WaylandHarness::click(QPoint point)
+bool WaylandHarness::moveOutOfTheWay()
 {
-    return moveTo(point) && this->point(QStringLiteral("press")) && this->point(QStringLiteral("release"));
+    return point(QStringLiteral("move 0 0"));
+}
+
+bool WaylandHarness::click(QPoint point, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers == Qt::NoModifier)
+        return moveTo(point) && this->point(QStringLiteral("press")) && this->point(QStringLiteral("release"))
+            && moveOutOfTheWay();
+    // wtype holds the key down while it sleeps; the click comes well within.
+    const QString key = modifiers == Qt::ControlModifier ? QStringLiteral("ctrl") : QStringLiteral("shift");
+    QProcess holder;
+    holder.setProcessChannelMode(QProcess::ForwardedChannels);
+    holder.start(QStringLiteral("wtype"), {QStringLiteral("-M"), key, QStringLiteral("-s"), QString::number(kKeyHeld.count()),
+                                           QStringLiteral("-m"), key});
+    if (!holder.waitForStarted())
+        return false;
+    QTest::qWait(static_cast<int>(kKeyHeld.count() / 3));
+    const bool clicked = click(point);
+    return holder.waitForFinished(static_cast<int>(kToolTimeout.count())) && holder.exitCode() == 0 && clicked;
 }
 
 bool WaylandHarness::drag(QPoint from, QPoint to)
@@ -184,7 +204,7 @@ bool WaylandHarness::drag(QPoint from, QPoint to)
         if (!moveTo(from + (to - from) * step / kDragSteps))
             return false;
     }
-    return point(QStringLiteral("release"));
+    return point(QStringLiteral("release")) && moveOutOfTheWay();
 }
 
 bool WaylandHarness::pressAltKey(const QString& key)

@@ -53,8 +53,12 @@ public:
     // or a null image if that does not come to pass.
     QImage steadyWindowShot(const std::function<bool(const QImage&)>& ready = {}) const;
 
+    // The compositor draws the pointer into its screenshots: after a click
+    // or a drag the pointer goes to the screen's top-left corner, out of the
+    // window's way.
     [[nodiscard]] bool moveTo(QPoint point);
-    [[nodiscard]] bool click(QPoint point);
+    // With Ctrl or Shift held, or none.
+    [[nodiscard]] bool click(QPoint point, Qt::KeyboardModifiers modifiers = {});
     // Presses at from, moves to to in steps as a hand does, and lets go.
     [[nodiscard]] bool drag(QPoint from, QPoint to);
     // A key, as xkb names it ("g", "F4", "Escape"), with Alt held or alone.
@@ -68,6 +72,7 @@ private:
     // One command to the virtual pointer, once the compositor has taken it.
     [[nodiscard]] bool point(const QString& command);
     [[nodiscard]] bool startPointer();
+    [[nodiscard]] bool moveOutOfTheWay();
 
     QProcess program_;
     QProcess pointer_;

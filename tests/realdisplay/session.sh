@@ -24,6 +24,9 @@ dpi=${VELMORA_TEST_DPI:-96}
 screen_size=${VELMORA_TEST_SCREEN:-1024x768}
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/velmora-session.XXXXXX") || exit 1
 chmod 700 "$session_dir"
+# sway's own folder, beside the session's (start_desktop_sway), where another
+# user may own it.
+sway_dir=$session_dir-sway
 # The desktop the script was started from, if any, is not this one.
 unset DISPLAY WAYLAND_DISPLAY
 # Every process started here leads a process group (setsid), so that
@@ -43,7 +46,7 @@ stop_everything() {
         kill -KILL -- "-$group" 2>/dev/null
     done
     groups_started=()
-    rm -rf "$session_dir"
+    rm -rf "$session_dir" "$sway_dir"
 }
 trap stop_everything EXIT
 trap 'exit 130' INT
@@ -72,12 +75,12 @@ wait_until() {
 start_watchdog() {
     # shellcheck disable=SC2016  # the watchdog's own script, expanded by it
     setsid bash -c '
-        owner=$1 session_dir=$2
-        shift 2
+        owner=$1 session_dir=$2 sway_dir=$3
+        shift 3
         while kill -0 "$owner"; do sleep 1; done
         for group in "$@"; do kill -KILL -- "-$group"; done
-        rm -rf "$session_dir"
-    ' watchdog "$$" "$session_dir" "$@" </dev/null >/dev/null 2>&1 &
+        rm -rf "$session_dir" "$sway_dir"
+    ' watchdog "$$" "$session_dir" "$sway_dir" "$@" </dev/null >/dev/null 2>&1 &
     groups_started+=("$!")
 }
 
@@ -244,20 +247,17 @@ start_desktop_weston_xwayland() {
 
 # sway on its headless backend, without Xwayland. sway refuses to run as
 # root: then it runs as nobody, in a folder of its own that is its home and
-# runtime folder. Its seat has no input devices; wtype's virtual keyboard,
+# runtime folder, beside the session's, which only its owner may enter. Its seat has no input devices; wtype's virtual keyboard,
 # kept while wtype sleeps, is the keyboard the tests type on, and the tests
 # bring their own virtual pointer.
 start_desktop_sway() {
-    local sway_dir=$session_dir/sway
-    mkdir -m 700 "$sway_dir"
+    mkdir -m 700 "$sway_dir" || fail "cannot make $sway_dir"
     cat >"$sway_dir/config" <<END
 output * resolution $screen_size bg #$background solid_color
 xwayland disable
 END
     local as_sway_user=()
     if [ "$(id -u)" -eq 0 ]; then
-        # nobody may pass through the session's folder, but not list it.
-        chmod 711 "$session_dir"
         chown -R nobody:nogroup "$sway_dir"
         as_sway_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     fi

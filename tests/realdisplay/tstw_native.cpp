@@ -1,7 +1,7 @@
 // The program as a player meets it natively on a Wayland compositor with no
 // X server beside it: a disc with the compositor's own background in its
 // corners, the blue rim and the starting board; where the compositor takes
-// the harness's pointer and keys (sway), a move by pointer, a drag released
+// the harness's pointer and keys (sway), a move by pointer, no input
 // outside the disc, the Game menu by Alt+G and by mouse, the About box, Exit
 // and Alt+F4. CTest names the cases each compositor runs.
 #include "BoardPixels.h"
@@ -44,13 +44,6 @@ bool insideEllipse(QPoint pixel)
     return std::pow(offset.x() / (kEllipse.width() / 2), 2) + std::pow(offset.y() / (kEllipse.height() / 2), 2) < 1.0;
 }
 
-GameView viewWithout(const ReferenceGame& game, int hiddenPoint)
-{
-    board::Occupancy marbles = game.marbles();
-    marbles.reset(static_cast<std::size_t>(hiddenPoint));
-    return {boardText(marbles), {game.counterPoint()}};
-}
-
 }
 
 class NativeWaylandTest : public QObject {
@@ -66,7 +59,7 @@ private slots:
     void gameTitleLiesInsideTheDisc();
     void compositorCentresTheWindow();
     void marbleMovesByPointer();
-    void releaseOutsideTheDiscIsOutsideTheWindow();
+    void ctrlClickOutsideTheDiscMissesTheWindow();
     void gameMenuByAltG();
     void aboutBoxClosesWithEscape();
     void exitFromTheGameMenu();
@@ -176,18 +169,21 @@ void NativeWaylandTest::marbleMovesByPointer()
     QCOMPARE(shownOnceLike(GameView::of(paper_)), GameView::of(paper_));
 }
 
-// Outside the ellipse the window takes no input: a drag released there,
-// even within the client area's rectangle, is released outside the window,
-// and its marble stays hidden until the pointer moves over the board.
-void NativeWaylandTest::releaseOutsideTheDiscIsOutsideTheWindow()
+// Outside the ellipse the window takes no input, even within the client
+// area's rectangle. After two moves, a Ctrl+click there would take the
+// second back; only the one inside the disc does.
+void NativeWaylandTest::ctrlClickOutsideTheDiscMissesTheWindow()
 {
-    const int point = 2 * 7;
+    const ReferenceGame afterFirstMove = paper_;
+    const board::MoveRecord secondMove{31, 17};
+    QVERIFY(wayland_.drag(pointCentre(secondMove.source), pointCentre(secondMove.target)));
+    QVERIFY(paper_.jump(secondMove));
+    QCOMPARE(shownOnceLike(GameView::of(paper_)), GameView::of(paper_));
     const QPoint clientCorner(30, 450);
     QVERIFY(!insideEllipse(clientCorner));
-    QVERIFY(wayland_.drag(pointCentre(point), clientCorner));
-    QCOMPARE(shownOnceLike(viewWithout(paper_, point)), viewWithout(paper_, point));
-    QVERIFY(wayland_.moveTo(kBoardBackground));
-    QVERIFY(wayland_.moveTo(kBoardBackground + QPoint(4, 4)));
+    QVERIFY(wayland_.click(clientCorner, Qt::ControlModifier));
+    QVERIFY(wayland_.click(kBoardBackground, Qt::ControlModifier));
+    paper_ = afterFirstMove;
     QCOMPARE(shownOnceLike(GameView::of(paper_)), GameView::of(paper_));
 }
 
