@@ -3,18 +3,24 @@
 # ones that are missing only. Usage: install-dependencies.sh [play|test]
 set -eu
 
+# qt6-wayland: Qt's Wayland platform plugin, with which the game runs
+# natively on a Wayland desktop that has no Xwayland.
 build_and_play="
     build-essential cmake pkg-config
     qt6-base-dev libsndfile1-dev libxcb1-dev libpulse-dev libfontconfig-dev
-    libqt6gui6 libpulse0 fonts-liberation2"
+    libqt6gui6 qt6-wayland libpulse0 fonts-liberation2"
 # A real X server, the window managers of the desktops tried (openbox, xfwm4,
 # i3), session bus, input, screenshots and a sound server for the tests that
-# drive the program as a player does; the packaging checks; memcheck.
+# drive the program as a player does; the packaging checks; memcheck; the
+# Wayland compositors tried (weston, with Xwayland and without, and sway),
+# their screenshots (grim), keys (wtype) and the headers of the tests' own
+# virtual pointer.
 testing="
     xvfb openbox xfwm4 i3-wm dbus-daemon xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils sox libsox-fmt-all
     dpkg-dev desktop-file-utils appstream file
-    valgrind"
+    valgrind
+    weston xwayland sway grim wtype libwayland-dev"
 
 wanted=$build_and_play
 [ "${1:-play}" = test ] && wanted="$wanted $testing"

@@ -1,0 +1,62 @@
+// On a Wayland desktop that runs Xwayland too, the program shows itself
+// through Xwayland, as an X client with its round shape, centred; a
+// player's own choice of platform goes first. Seen from the X side: weston's
+// X window manager draws its own grey frame and white ground behind a shaped
+// window, so its screenshots show that, not the program.
+#include "WaylandHarness.h"
+#include "X11Harness.h"
+
+#include <QTest>
+
+namespace {
+
+QByteArray xwininfo(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xwininfo"), arguments);
+    return tool.waitForFinished() ? tool.readAllStandardOutput() : QByteArray();
+}
+
+// A number that xwininfo prints as "  name: number".
+int field(const QByteArray& report, const char* name)
+{
+    const QByteArray label = QByteArray("  ") + name + ':';
+    const qsizetype at = report.indexOf(label);
+    return at < 0 ? -1 : report.mid(at + label.size()).trimmed().split('\n').first().trimmed().toInt();
+}
+
+}
+
+class XwaylandTest : public QObject {
+    Q_OBJECT
+private slots:
+    void programIsAnXClientWithItsShape();
+    void playersChoiceOfWaylandGoesFirst();
+};
+
+void XwaylandTest::programIsAnXClientWithItsShape()
+{
+    X11Harness x11;
+    QVERIFY(x11.start(X11Harness::programPath(), WaylandHarness::playersEnvironment()));
+    const QByteArray screen = xwininfo({QStringLiteral("-root")});
+    const QByteArray window = xwininfo({QStringLiteral("-shape"), QStringLiteral("-id"), x11.windowId()});
+    QCOMPARE(QSize(field(window, "Width"), field(window, "Height")), QSize(470, 470));
+    // Centred on the screen, where the window asked to go.
+    QCOMPARE(QPoint(field(window, "Absolute upper-left X"), field(window, "Absolute upper-left Y")),
+             QPoint((field(screen, "Width") - 470) / 2, (field(screen, "Height") - 470) / 2));
+    QVERIFY2(window.contains("Window shape extents:  447x448+20+19"), window.constData());
+}
+
+void XwaylandTest::playersChoiceOfWaylandGoesFirst()
+{
+    QProcessEnvironment environment = WaylandHarness::playersEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    WaylandHarness wayland;
+    QVERIFY(wayland.start(environment));
+    // A native window, painted to the disc's box; under weston's X window
+    // manager the window would show framed, larger than its own 470 pixels.
+    QCOMPARE(wayland.paintedArea().size(), QSize(447, 448));
+}
+
+QTEST_GUILESS_MAIN(XwaylandTest)
+#include "tstw_xwayland.moc"
