@@ -10,19 +10,9 @@ set -u
 deb=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
-failures=0
 installed_here=""
-
-check() {
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-    else
-        echo "FAILED: $what"
-        failures=$((failures + 1))
-    fi
-}
+# shellcheck source-path=SCRIPTDIR source=check.sh
+source "$here/check.sh"
 
 if [ "$(id -u)" -eq 0 ]; then
     as_root=()

@@ -13,23 +13,12 @@ source_dir=$(cd "$here/../.." && pwd)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/velmora-package.XXXXXX") || exit 1
 trap 'rm -rf "$scratch"' EXIT
 root=$scratch/root
-failures=0
-
-check() {
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-    else
-        echo "FAILED: $what"
-        failures=$((failures + 1))
-    fi
-}
+# shellcheck source-path=SCRIPTDIR source=check.sh
+source "$here/check.sh"
 
 [ -f "$deb" ] || { echo "FAILED: no package $deb"; exit 1; }
 dpkg -x "$deb" "$root"
 
-# Lintian's overrides, were there any, would be in the package itself.
 check "lintian finds no error and no warning" lintian --fail-on error,warning "$deb"
 
 field_is() {
