@@ -94,7 +94,8 @@ installed_here=""
 package_is_gone() {
     local status
     status=$(package_status)
-    [ "$status" != installed ] && [ "$status" != config-files ]
+    [ "$status" != installed ] && [ "$status" != config-files ] \
+        && [ -z "$(find /var/lib/dpkg/info -name 'velmora.*' -o -name 'velmora:*')" ]
 }
 check "dpkg keeps nothing of it, not even configuration" package_is_gone
 left_behind=""
