@@ -11,14 +11,16 @@ build_and_play="
     libqt6gui6 qt6-wayland libpulse0 fonts-liberation2"
 # A real X server, the window managers of the desktops tried (openbox, xfwm4,
 # i3), session bus, input, screenshots and a sound server for the tests that
-# drive the program as a player does; the packaging checks; memcheck; the
-# Wayland compositors tried (weston, with Xwayland and without, and sway),
-# their screenshots (grim), keys (wtype) and the headers of the tests' own
-# virtual pointer.
+# drive the program as a player does; the packaging checks, with Debian's own
+# checker, a reader of its copyright format, a desktop's launcher and the
+# manual pages' reader; memcheck; the Wayland compositors tried (weston, with
+# Xwayland and without, and sway), their screenshots (grim), keys (wtype) and
+# the headers of the tests' own virtual pointer.
 testing="
     xvfb openbox xfwm4 i3-wm dbus-daemon xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils sox libsox-fmt-all
     dpkg-dev desktop-file-utils appstream file
+    lintian python3-debian libglib2.0-bin man-db
     valgrind
     weston xwayland sway grim wtype libwayland-dev"
 
