@@ -5,44 +5,25 @@
 // outside the disc, the Game menu by Alt+G and by mouse, the About box, Exit
 // and Alt+F4. CTest names the cases each compositor runs.
 #include "BoardPixels.h"
+#include "DiscShape.h"
 #include "GameView.h"
 #include "WaylandHarness.h"
 #include "support/ReferenceGame.h"
 
 #include <QTest>
-#include <cmath>
-#include <numbers>
 
 using namespace boardpixels;
+using namespace discshape;
 using namespace std::chrono_literals;
 
 namespace {
 
-// The window's shape, in window coordinates, as on X11: the ellipse in the
-// box (20, 19)-(467, 467).
-const QRectF kEllipse(20, 19, 447, 448);
 // The middle of the Game menu's title.
 constexpr QPoint kMenuTitle{257, 29};
-constexpr int kMenuBarBottom = 37;
 constexpr int kMenuItemCount = 7;
 constexpr int kExitRow = 6;
 // A point of the board's background, inside the disc, where no image lies.
 constexpr QPoint kBoardBackground{100, 100};
-
-QPoint onEllipse(double degrees, double beyond)
-{
-    const double angle = degrees * std::numbers::pi / 180.0;
-    const QPointF centre = kEllipse.center();
-    return QPointF(centre.x() + std::cos(angle) * (kEllipse.width() / 2 + beyond),
-                   centre.y() - std::sin(angle) * (kEllipse.height() / 2 + beyond))
-        .toPoint();
-}
-
-bool insideEllipse(QPoint pixel)
-{
-    const QPointF offset = QPointF(pixel) + QPointF(0.5, 0.5) - kEllipse.center();
-    return std::pow(offset.x() / (kEllipse.width() / 2), 2) + std::pow(offset.y() / (kEllipse.height() / 2), 2) < 1.0;
-}
 
 }
 
@@ -92,17 +73,12 @@ void NativeWaylandTest::onlyTheDiscsBoxIsPainted()
 
 void NativeWaylandTest::compositorShowsOutsideTheEllipse_data()
 {
-    QTest::addColumn<QPoint>("point");
-    QTest::newRow("top left corner") << QPoint(0, 0);
-    QTest::newRow("top right corner") << QPoint(469, 0);
-    QTest::newRow("bottom left corner") << QPoint(0, 469);
-    QTest::newRow("bottom right corner") << QPoint(469, 469);
+    addPointsOutsideTheEllipse();
+    // Where the client's ground and the menu bar's band would show.
     QTest::newRow("client's top left corner") << QPoint(6, 40);
     QTest::newRow("client's bottom left corner") << QPoint(6, 464);
     QTest::newRow("menu bar's left end") << QPoint(8, 30);
     QTest::newRow("menu bar's right end") << QPoint(462, 30);
-    for (int degrees = 15; degrees < 360; degrees += 30)
-        QTest::addRow("just outside at %d degrees", degrees) << onEllipse(degrees, 3.0);
 }
 
 void NativeWaylandTest::compositorShowsOutsideTheEllipse()
@@ -115,26 +91,14 @@ void NativeWaylandTest::compositorShowsOutsideTheEllipse()
 
 void NativeWaylandTest::rimRunsJustInsideTheEdge_data()
 {
-    QTest::addColumn<int>("degrees");
-    for (int degrees = 0; degrees < 360; degrees += 30) {
-        if (onEllipse(degrees, 0).y() > kMenuBarBottom + 4)
-            QTest::addRow("%d degrees", degrees) << degrees;
-    }
+    addRaysAcrossTheRim();
 }
 
-// The 3-pixel blue line lies within the last few pixels inside the edge,
-// with the pale yellow ground inside it. The circle touches the ellipse at
-// the top, so on the upper diagonals the edge cuts into the line.
 void NativeWaylandTest::rimRunsJustInsideTheEdge()
 {
-    QFETCH(int, degrees);
-    int bluePixels = 0;
-    for (double inside = 0.5; inside <= 7.0; inside += 0.5) {
-        if (isRingBlue(shot_.pixelColor(onEllipse(degrees, -inside))))
-            ++bluePixels;
-    }
-    QVERIFY2(bluePixels >= 2, qPrintable(QString::number(bluePixels)));
-    QVERIFY(isBackground(shot_.pixelColor(onEllipse(degrees, -12.0))));
+    QFETCH(double, degrees);
+    QFETCH(int, leastBluePixels);
+    verifyRimOnRay(shot_, degrees, leastBluePixels);
 }
 
 void NativeWaylandTest::boardShowsTheStartingPosition()
@@ -144,13 +108,7 @@ void NativeWaylandTest::boardShowsTheStartingPosition()
 
 void NativeWaylandTest::gameTitleLiesInsideTheDisc()
 {
-    const QRect band(QPoint(178, 20), QPoint(309, kMenuBarBottom));
-    int titlePixels = 0;
-    for (int y = band.top(); y <= band.bottom(); ++y)
-        for (int x = band.left(); x <= band.right(); ++x)
-            if (insideEllipse({x, y}) && shot_.pixelColor(x, y).lightness() < 128)
-                ++titlePixels;
-    QVERIFY2(titlePixels >= 20, qPrintable(QString::number(titlePixels)));
+    verifyGameTitleInsideTheDisc(shot_);
 }
 
 // A Wayland client cannot place its window; sway centres a floating one,
@@ -180,7 +138,7 @@ void NativeWaylandTest::ctrlClickOutsideTheDiscMissesTheWindow()
     QVERIFY(paper_.jump(secondMove));
     QCOMPARE(shownOnceLike(GameView::of(paper_)), GameView::of(paper_));
     const QPoint clientCorner(30, 450);
-    QVERIFY(!insideEllipse(clientCorner));
+    QVERIFY(!insideEllipse(clientCorner, 0.0));
     QVERIFY(wayland_.click(clientCorner, Qt::ControlModifier));
     QVERIFY(wayland_.click(kBoardBackground, Qt::ControlModifier));
     paper_ = afterFirstMove;

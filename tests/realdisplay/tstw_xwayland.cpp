@@ -39,11 +39,14 @@ void XwaylandTest::programIsAnXClientWithItsShape()
     X11Harness x11;
     QVERIFY(x11.start(X11Harness::programPath(), WaylandHarness::playersEnvironment()));
     const QByteArray screen = xwininfo({QStringLiteral("-root")});
-    const QByteArray window = xwininfo({QStringLiteral("-shape"), QStringLiteral("-id"), x11.windowId()});
+    const auto report = [&] { return xwininfo({QStringLiteral("-shape"), QStringLiteral("-id"), x11.windowId()}); };
+    const auto topLeft = [](const QByteArray& window) {
+        return QPoint(field(window, "Absolute upper-left X"), field(window, "Absolute upper-left Y"));
+    };
+    // Centred on the screen, where the window asks to go once it is shown.
+    QTRY_COMPARE(topLeft(report()), QPoint((field(screen, "Width") - 470) / 2, (field(screen, "Height") - 470) / 2));
+    const QByteArray window = report();
     QCOMPARE(QSize(field(window, "Width"), field(window, "Height")), QSize(470, 470));
-    // Centred on the screen, where the window asked to go.
-    QCOMPARE(QPoint(field(window, "Absolute upper-left X"), field(window, "Absolute upper-left Y")),
-             QPoint((field(screen, "Width") - 470) / 2, (field(screen, "Height") - 470) / 2));
     QVERIFY2(window.contains("Window shape extents:  447x448+20+19"), window.constData());
 }
 
