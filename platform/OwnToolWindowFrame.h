@@ -32,7 +32,8 @@ void closeOnAltF4(QWidget* window);
 // window has its final size and place, just before it is first shown: it
 // creates the native window, and a native window created earlier and then
 // moved may go on reporting its first place to Qt, which then maps pointer
-// positions, drops and menus wrongly.
+// positions, drops and menus wrongly. Under X11 only: Wayland gives a
+// client no way to ask this, and a Wayland desktop's taskbar lists the game.
 void keepOutOfTaskbar(QWidget* window);
 
 // Puts the client area at kClientOffset and the menu bar directly above it,

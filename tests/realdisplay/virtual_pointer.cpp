@@ -22,17 +22,17 @@ namespace {
 // The protocol's two interfaces as wayland-scanner writes them from
 // wlr-virtual-pointer-unstable-v1.xml. The requests stand in the protocol's
 // order, since a request's place is its number on the wire.
-const wl_interface* const kNoTypes[5] = {};
+const wl_interface* kNoTypes[5] = {};
 const wl_message kPointerRequests[] = {
-    {"motion", "uff", const_cast<const wl_interface**>(kNoTypes)},
-    {"motion_absolute", "uuuuu", const_cast<const wl_interface**>(kNoTypes)},
-    {"button", "uuu", const_cast<const wl_interface**>(kNoTypes)},
-    {"axis", "uuf", const_cast<const wl_interface**>(kNoTypes)},
-    {"frame", "", const_cast<const wl_interface**>(kNoTypes)},
-    {"axis_source", "u", const_cast<const wl_interface**>(kNoTypes)},
-    {"axis_stop", "uu", const_cast<const wl_interface**>(kNoTypes)},
-    {"axis_discrete", "uufi", const_cast<const wl_interface**>(kNoTypes)},
-    {"destroy", "", const_cast<const wl_interface**>(kNoTypes)},
+    {"motion", "uff", kNoTypes},
+    {"motion_absolute", "uuuuu", kNoTypes},
+    {"button", "uuu", kNoTypes},
+    {"axis", "uuf", kNoTypes},
+    {"frame", "", kNoTypes},
+    {"axis_source", "u", kNoTypes},
+    {"axis_stop", "uu", kNoTypes},
+    {"axis_discrete", "uufi", kNoTypes},
+    {"destroy", "", kNoTypes},
 };
 const wl_interface kPointerInterface{"zwlr_virtual_pointer_v1", 1, 9, kPointerRequests, 0, nullptr};
 const wl_interface* kCreateTypes[] = {&wl_seat_interface, &kPointerInterface};
