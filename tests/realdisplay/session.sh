@@ -207,6 +207,14 @@ END
 # leaves unpainted shows the compositor's own colour in a screenshot.
 background=204060
 
+# background_is_drawn COMMAND...: whether the screenshot that COMMAND writes
+# into the folder it runs in shows the background in its corner.
+background_is_drawn() {
+    local shots=$session_dir/shots
+    rm -rf "$shots" && mkdir "$shots" && (cd "$shots" && "$@") \
+        && convert "$shots"/* -format '%[hex:p{0,0}]' info: | grep -qix "$background"
+}
+
 # weston on its headless backend, with no panel; --debug lets
 # weston-screenshooter take shots. weston starts its Xwayland only when the
 # first X client connects.
@@ -229,8 +237,8 @@ END
         || fail "weston did not start: $(cat "$session_dir/weston.log")"
     export WAYLAND_DISPLAY=$session_dir/wayland-velmora
     # The desktop is up once its shell has drawn the background.
-    wait_until "$weston_pid" grep -q 'launching.*weston-desktop-shell' "$session_dir/weston.log" \
-        || fail "weston's shell did not start: $(cat "$session_dir/weston.log")"
+    wait_until "$weston_pid" background_is_drawn weston-screenshooter \
+        || fail "weston's shell did not draw its background: $(cat "$session_dir/weston.log")"
 }
 start_desktop_weston() {
     start_weston
@@ -269,7 +277,8 @@ END
     SWAYSOCK=$(sway_socket)
     WAYLAND_DISPLAY=$(compgen -G "$sway_dir/wayland-[0-9]")
     export SWAYSOCK WAYLAND_DISPLAY
-    wait_until "$sway_pid" swaymsg -t get_outputs || fail "sway does not answer: $(cat "$session_dir/sway.log")"
+    wait_until "$sway_pid" background_is_drawn grim shot.png \
+        || fail "sway did not draw its background: $(cat "$session_dir/sway.log")"
     start_process keyboard wtype -s 86400000
     seat_has_keyboard() { swaymsg -t get_inputs | grep -q '"type": "keyboard"'; }
     wait_until "$started_pid" seat_has_keyboard || fail "wtype's keyboard did not come: $(cat "$session_dir/keyboard.log")"
