@@ -1,6 +1,7 @@
 // On a Wayland desktop that runs Xwayland too, the program shows itself
 // through Xwayland, as an X client with its round shape, centred; a
-// player's own choice of platform goes first. Seen from the X side: weston's
+// player's own choice of platform goes first, and without an X server that
+// answers the program shows natively. Seen from the X side: weston's
 // X window manager draws its own grey frame and white ground behind a shaped
 // window, so its screenshots show that, not the program.
 #include "WaylandHarness.h"
@@ -32,6 +33,7 @@ class XwaylandTest : public QObject {
 private slots:
     void programIsAnXClientWithItsShape();
     void playersChoiceOfWaylandGoesFirst();
+    void withoutAnswerFromXItRunsOnWayland();
 };
 
 void XwaylandTest::programIsAnXClientWithItsShape()
@@ -58,6 +60,17 @@ void XwaylandTest::playersChoiceOfWaylandGoesFirst()
     QVERIFY(wayland.start(environment));
     // A native window, painted to the disc's box; under weston's X window
     // manager the window would show framed, larger than its own 470 pixels.
+    QCOMPARE(wayland.paintedArea().size(), QSize(447, 448));
+}
+
+// DISPLAY names an X server that is not there (it was stopped, or never
+// started): the program does not fail, it shows natively.
+void XwaylandTest::withoutAnswerFromXItRunsOnWayland()
+{
+    QProcessEnvironment environment = WaylandHarness::playersEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":65000"));
+    WaylandHarness wayland;
+    QVERIFY(wayland.start(environment));
     QCOMPARE(wayland.paintedArea().size(), QSize(447, 448));
 }
 
