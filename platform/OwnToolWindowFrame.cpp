@@ -38,6 +38,17 @@ void keepOutOfTaskbar(QWidget* window)
     xcb_flush(connection);
 }
 
+void takeKeyboard(QWidget* window)
+{
+    window->activateWindow();
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr)
+        return;
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window->winId()), XCB_CURRENT_TIME);
+    xcb_flush(connection);
+}
+
 void dropWindowManagerFrame(QWidget* window)
 {
     // Not Qt::Tool: with a menu bar inside, a frameless utility window under

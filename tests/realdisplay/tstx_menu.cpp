@@ -32,9 +32,9 @@ const QRect kIcon(8, 8, 32, 32);
 const QRect kTitle(54, 8, 184, 16);
 const QRect kWebLink(56, 96, 155, 17);
 const QRect kMailLink(56, 136, 130, 17);
-// Qt places a dialog from a guess at the window manager's frame, so its
-// middle lands near the middle of the window below, not on it.
-constexpr int kCentredWithin = 40;
+// The middles of the box, frame included, and of the window, apart by no
+// more than the rounding of odd sizes and frames.
+constexpr int kCentredWithin = 2;
 
 bool isText(QColor colour)
 {
@@ -85,6 +85,8 @@ private slots:
     void aboutBoxShowsIconTitleAndLinks();
     void aboutLinkTurnsRedAndOpensItsAddressOnce_data();
     void aboutLinkTurnsRedAndOpensItsAddressOnce();
+    void aboutLinkDoubleClickedOpensOnce_data();
+    void aboutLinkDoubleClickedOpensOnce();
     void exitEndsTheProgramWithStatusZero_data();
     void exitEndsTheProgramWithStatusZero();
 
@@ -326,7 +328,7 @@ void GameMenuOnScreenTest::aboutBoxShowsIconTitleAndLinks()
         QVERIFY(countPixels(shot, link, isLinkBlue) >= 20);
         QCOMPARE(countPixels(shot, link, isLinkRed), 0);
     }
-    const QPoint offCentre = X11Harness::windowGeometry(box).center() - x11_->windowGeometry().center();
+    const QPoint offCentre = X11Harness::frameGeometry(box).center() - X11Harness::frameGeometry(x11_->windowId()).center();
     QVERIFY2(std::abs(offCentre.x()) <= kCentredWithin && std::abs(offCentre.y()) <= kCentredWithin,
              qPrintable(QStringLiteral("the box's middle is %1,%2 off the board's").arg(offCentre.x()).arg(offCentre.y())));
 }
@@ -363,6 +365,29 @@ void GameMenuOnScreenTest::aboutLinkTurnsRedAndOpensItsAddressOnce()
 
     // The opener runs on its own; by the time the box has been closed a
     // second call from the same click would have come too.
+    QVERIFY(QTest::qWaitFor([this] { return !opened().isEmpty(); }, 10000));
+    QVERIFY(X11Harness::waitForFocus(box));
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
+    QVERIFY(x11_->waitUntilClosed(box));
+    QCOMPARE(opened(), QStringList{QLatin1Char('[') + address + QLatin1Char(']')});
+}
+
+void GameMenuOnScreenTest::aboutLinkDoubleClickedOpensOnce_data()
+{
+    aboutLinkTurnsRedAndOpensItsAddressOnce_data();
+}
+
+void GameMenuOnScreenTest::aboutLinkDoubleClickedOpensOnce()
+{
+    QFETCH(QRect, link);
+    QFETCH(QString, address);
+    QVERIFY(gamemenu::chooseByKeys(*x11_, Item::About));
+    const QString box = x11_->waitForWindow(kAboutTitle);
+    QVERIFY(!box.isEmpty());
+    QVERIFY(!X11Harness::steadyWindowShot(box).isNull());
+    const QPoint onLink = x11_->placeOf(box).topLeft() + link.topLeft() + QPoint(12, link.height() / 2);
+
+    QVERIFY(x11_->doubleClick(onLink));
     QVERIFY(QTest::qWaitFor([this] { return !opened().isEmpty(); }, 10000));
     QVERIFY(X11Harness::waitForFocus(box));
     QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
