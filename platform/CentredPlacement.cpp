@@ -65,7 +65,13 @@ PlaceOnScreen placeOnScreen(const QWidget* window)
             break;
         frame = parent;
     }
-    return {geometryOnScreen(connection, client, root), geometryOnScreen(connection, frame, root)};
+    // The X server counts device pixels, Qt's places count logical ones.
+    const qreal ratio = window->devicePixelRatioF();
+    const auto logical = [ratio](const QRect& rect) {
+        return QRect(qRound(rect.x() / ratio), qRound(rect.y() / ratio), qRound(rect.width() / ratio),
+                     qRound(rect.height() / ratio));
+    };
+    return {logical(geometryOnScreen(connection, client, root)), logical(geometryOnScreen(connection, frame, root))};
 }
 
 void putMiddleOn(QWidget* window, QPoint middle)

@@ -35,8 +35,9 @@ void closeOnAltF4(QWidget* window);
 // positions, drops and menus wrongly.
 void keepOutOfTaskbar(QWidget* window);
 
-// Gives the window the keyboard back when a box over it has closed.
-void takeKeyboard(QWidget* window);
+// Gives the window the keyboard back when a box over it has closed, also
+// where the window manager hands it on to another program's window.
+void keepKeyboardAfterBox(QWidget* window);
 
 // Puts the client area at kClientOffset and the menu bar directly above it.
 void layOutOwnFrame(QWidget* window, QMenuBar* menuBar, QWidget* client);
