@@ -85,8 +85,6 @@ private slots:
     void aboutBoxShowsIconTitleAndLinks();
     void aboutLinkTurnsRedAndOpensItsAddressOnce_data();
     void aboutLinkTurnsRedAndOpensItsAddressOnce();
-    void aboutLinkDoubleClickedOpensOnce_data();
-    void aboutLinkDoubleClickedOpensOnce();
     void exitEndsTheProgramWithStatusZero_data();
     void exitEndsTheProgramWithStatusZero();
 
@@ -337,26 +335,36 @@ void GameMenuOnScreenTest::aboutLinkTurnsRedAndOpensItsAddressOnce_data()
 {
     QTest::addColumn<QRect>("link");
     QTest::addColumn<QString>("address");
-    QTest::newRow("web page") << kWebLink << QStringLiteral(VELMORA_WEB_ADDRESS);
-    QTest::newRow("e-mail") << kMailLink << QStringLiteral("mailto:" VELMORA_EMAIL_ADDRESS);
+    QTest::addColumn<bool>("doubleClicked");
+    for (const bool doubleClicked : {false, true}) {
+        const char* how = doubleClicked ? "double-clicked" : "clicked";
+        QTest::addRow("web page %s", how) << kWebLink << QStringLiteral(VELMORA_WEB_ADDRESS) << doubleClicked;
+        QTest::addRow("e-mail %s", how) << kMailLink << QStringLiteral("mailto:" VELMORA_EMAIL_ADDRESS) << doubleClicked;
+    }
 }
 
 void GameMenuOnScreenTest::aboutLinkTurnsRedAndOpensItsAddressOnce()
 {
     QFETCH(QRect, link);
     QFETCH(QString, address);
+    QFETCH(bool, doubleClicked);
     QVERIFY(gamemenu::chooseByKeys(*x11_, Item::About));
     const QString box = x11_->waitForWindow(kAboutTitle);
     QVERIFY(!box.isEmpty());
     const QPoint onLink = x11_->placeOf(box).topLeft() + link.topLeft() + QPoint(12, link.height() / 2);
 
-    QVERIFY(x11_->press(onLink));
-    const QImage held = X11Harness::steadyWindowShot(box, [&](const QImage& shot) {
-        return countPixels(shot, link, isLinkRed) >= 20;
-    });
-    QVERIFY(!held.isNull());
-    QCOMPARE(countPixels(held, link, isLinkBlue), 0);
-    QVERIFY(x11_->release(onLink));
+    if (doubleClicked) {
+        QVERIFY(!X11Harness::steadyWindowShot(box).isNull());
+        QVERIFY(x11_->doubleClick(onLink));
+    } else {
+        QVERIFY(x11_->press(onLink));
+        const QImage held = X11Harness::steadyWindowShot(box, [&](const QImage& shot) {
+            return countPixels(shot, link, isLinkRed) >= 20;
+        });
+        QVERIFY(!held.isNull());
+        QCOMPARE(countPixels(held, link, isLinkBlue), 0);
+        QVERIFY(x11_->release(onLink));
+    }
     const QImage released = X11Harness::steadyWindowShot(box, [&](const QImage& shot) {
         return countPixels(shot, link, isLinkBlue) >= 20;
     });
@@ -365,29 +373,6 @@ void GameMenuOnScreenTest::aboutLinkTurnsRedAndOpensItsAddressOnce()
 
     // The opener runs on its own; by the time the box has been closed a
     // second call from the same click would have come too.
-    QVERIFY(QTest::qWaitFor([this] { return !opened().isEmpty(); }, 10000));
-    QVERIFY(X11Harness::waitForFocus(box));
-    QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
-    QVERIFY(x11_->waitUntilClosed(box));
-    QCOMPARE(opened(), QStringList{QLatin1Char('[') + address + QLatin1Char(']')});
-}
-
-void GameMenuOnScreenTest::aboutLinkDoubleClickedOpensOnce_data()
-{
-    aboutLinkTurnsRedAndOpensItsAddressOnce_data();
-}
-
-void GameMenuOnScreenTest::aboutLinkDoubleClickedOpensOnce()
-{
-    QFETCH(QRect, link);
-    QFETCH(QString, address);
-    QVERIFY(gamemenu::chooseByKeys(*x11_, Item::About));
-    const QString box = x11_->waitForWindow(kAboutTitle);
-    QVERIFY(!box.isEmpty());
-    QVERIFY(!X11Harness::steadyWindowShot(box).isNull());
-    const QPoint onLink = x11_->placeOf(box).topLeft() + link.topLeft() + QPoint(12, link.height() / 2);
-
-    QVERIFY(x11_->doubleClick(onLink));
     QVERIFY(QTest::qWaitFor([this] { return !opened().isEmpty(); }, 10000));
     QVERIFY(X11Harness::waitForFocus(box));
     QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
