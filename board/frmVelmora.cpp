@@ -388,7 +388,7 @@ void frmVelmora::takeBackFocus()
 {
     // A window kept out of the taskbar is not always given the focus back
     // by the window manager when a box it opened closes.
-    activateWindow();
+    platform::keepKeyboardAfterBox(this);
 }
 
 void frmVelmora::placeCounterAt(std::int16_t point)

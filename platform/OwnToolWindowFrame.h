@@ -36,6 +36,10 @@ void closeOnAltF4(QWidget* window);
 // client no way to ask this, and a Wayland desktop's taskbar lists the game.
 void keepOutOfTaskbar(QWidget* window);
 
+// Gives the window the keyboard back when a box over it has closed, also
+// where the window manager hands it on to another program's window.
+void keepKeyboardAfterBox(QWidget* window);
+
 // Puts the client area at kClientOffset and the menu bar directly above it,
 // both cut to the window's region (its mask).
 void layOutOwnFrame(QWidget* window, QMenuBar* menuBar, QWidget* client);

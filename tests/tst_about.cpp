@@ -330,17 +330,20 @@ void tst_About::linkPress_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<bool>("releasedOverLink");
+    QTest::addColumn<bool>("doubleClicked");
     QTest::addColumn<QStringList>("opened");
 
     const QString web = QString::fromUtf8(version::kWebAddress);
     const QString mail = QStringLiteral("mailto:") + QString::fromUtf8(version::kEmailAddress);
 
-    QTest::newRow("web page clicked") << "lblWww" << Qt::LeftButton << true << QStringList{web};
-    QTest::newRow("e-mail clicked") << "lblSmtp" << Qt::LeftButton << true << QStringList{mail};
-    QTest::newRow("web page, right button") << "lblWww" << Qt::RightButton << true << QStringList{};
-    QTest::newRow("e-mail, middle button") << "lblSmtp" << Qt::MiddleButton << true << QStringList{};
-    QTest::newRow("web page, released off it") << "lblWww" << Qt::LeftButton << false << QStringList{};
-    QTest::newRow("e-mail, released off it") << "lblSmtp" << Qt::LeftButton << false << QStringList{};
+    QTest::newRow("web page clicked") << "lblWww" << Qt::LeftButton << true << false << QStringList{web};
+    QTest::newRow("e-mail clicked") << "lblSmtp" << Qt::LeftButton << true << false << QStringList{mail};
+    QTest::newRow("web page double-clicked") << "lblWww" << Qt::LeftButton << true << true << QStringList{web};
+    QTest::newRow("e-mail double-clicked") << "lblSmtp" << Qt::LeftButton << true << true << QStringList{mail};
+    QTest::newRow("web page, right button") << "lblWww" << Qt::RightButton << true << false << QStringList{};
+    QTest::newRow("e-mail, middle button") << "lblSmtp" << Qt::MiddleButton << true << false << QStringList{};
+    QTest::newRow("web page, released off it") << "lblWww" << Qt::LeftButton << false << false << QStringList{};
+    QTest::newRow("e-mail, released off it") << "lblSmtp" << Qt::LeftButton << false << false << QStringList{};
 }
 
 void tst_About::linkPress()
@@ -348,6 +351,7 @@ void tst_About::linkPress()
     QFETCH(QString, name);
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, releasedOverLink);
+    QFETCH(bool, doubleClicked);
     QFETCH(QStringList, opened);
 
     whileAboutBoxShown([&](QDialog* box) {
@@ -359,6 +363,11 @@ void tst_About::linkPress()
 
         const QPoint release = releasedOverLink ? QPoint(6, 5) : QPoint(link->width() + 4, 5);
         QTest::mouseRelease(link, button, {}, release);
+        // The second press as the window system gives it, and its release.
+        if (doubleClicked) {
+            QTest::mouseDClick(link, button, {}, release);
+            QTest::mouseRelease(link, button, {}, release);
+        }
         QCOMPARE(textColour(link), kBlue);
         QCOMPARE(files_, opened);
         QCOMPARE(operations_, QStringList(opened.size(), QStringLiteral("Open")));

@@ -105,6 +105,9 @@ void BoardLayoutTest::windowSizeAndRegionFollowTwips()
     frmVelmora window;
     window.show();
     QCOMPARE(window.size(), expected.window);
+    // The window manager is told it keeps that size, so a tiling one floats it.
+    QCOMPARE(window.minimumSize(), expected.window);
+    QCOMPARE(window.maximumSize(), expected.window);
     QCOMPARE(window.mask().boundingRect(), expected.regionBox);
     QCOMPARE(window.counter()->size(), expected.counter);
     QCOMPARE(window.client()->pos(), QPoint(4, 38));

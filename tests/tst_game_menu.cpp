@@ -99,6 +99,7 @@ private slots:
     void boardTakesNoInputWhileABoxIsOpen_data();
     void boardTakesNoInputWhileABoxIsOpen();
     void exitUnloadsTheWindow();
+    void altF4UnloadsTheWindow();
 
 private:
     QAction* item(const char* name) const { return GameSnapshot::item(*window_, name); }
@@ -412,6 +413,18 @@ void tst_game_menu::exitUnloadsTheWindow()
 {
     QSignalSpy unloaded(window_.get(), &frmVelmora::unloaded);
     item("mnuExit")->trigger();
+    QCOMPARE(unloaded.count(), 1);
+    QVERIFY(!window_->isVisible());
+}
+
+// Handled by the window itself, for desktops whose window manager binds no
+// Alt+F4.
+void tst_game_menu::altF4UnloadsTheWindow()
+{
+    QSignalSpy unloaded(window_.get(), &frmVelmora::unloaded);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_F4, Qt::AltModifier);
     QCOMPARE(unloaded.count(), 1);
     QVERIFY(!window_->isVisible());
 }

@@ -51,7 +51,12 @@ bool chooseByKeys(const X11Harness& x11, Item item)
     // The window manager does not hand the keyboard to a window kept out of
     // the taskbar, at its start or when a box over it closes; the player
     // clicks it first, or activates it as here.
-    if (!x11.activateWindow() || !X11Harness::pressKeys(QStringLiteral("alt+g")))
+    return x11.activateWindow() && typeKeys(x11, item);
+}
+
+bool typeKeys(const X11Harness& x11, Item item)
+{
+    if (!X11Harness::pressKeys(QStringLiteral("alt+g")))
         return false;
     // The item's key goes to the menu once it is open.
     const QString menu = x11.waitForWindow();

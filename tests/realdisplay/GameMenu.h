@@ -23,5 +23,8 @@ QString openByMouse(const X11Harness& x11);
 [[nodiscard]] bool chooseByMouse(const X11Harness& x11, Item item);
 // Alt+G into the main window, then the item's access key.
 [[nodiscard]] bool chooseByKeys(const X11Harness& x11, Item item);
+// The same keys into whichever window has the keyboard, as a player types
+// them without clicking anywhere first; false if no menu opens.
+[[nodiscard]] bool typeKeys(const X11Harness& x11, Item item);
 
 }

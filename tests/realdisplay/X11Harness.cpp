@@ -151,6 +151,23 @@ QRect X11Harness::windowGeometry(const QString& windowId)
             xwininfoField(text, QStringLiteral("Width")), xwininfoField(text, QStringLiteral("Height"))};
 }
 
+QRect X11Harness::frameGeometry(const QString& windowId)
+{
+    QString window = windowId;
+    const QRegularExpression parentField(QStringLiteral("Parent window id: (0x[0-9a-f]+)"));
+    const QRegularExpression rootField(QStringLiteral("Root window id: (0x[0-9a-f]+)"));
+    for (;;) {
+        QByteArray info;
+        if (!runTool(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"), window}, &info))
+            return {};
+        const QString text = QString::fromLatin1(info);
+        const QString parent = parentField.match(text).captured(1);
+        if (parent.isEmpty() || parent == rootField.match(text).captured(1))
+            return windowGeometry(window);
+        window = parent;
+    }
+}
+
 QRect X11Harness::placeOf(const QString& windowId) const
 {
     return windowGeometry(windowId).translated(-windowGeometry().topLeft());
@@ -295,6 +312,13 @@ bool X11Harness::click(QPoint point, Qt::MouseButton button, Qt::KeyboardModifie
     return xdotool(mouseCommand(QStringLiteral("click"), point, button, modifiers));
 }
 
+bool X11Harness::doubleClick(QPoint point) const
+{
+    return xdotool(moveCommand(toScreen(point)) << QStringLiteral("click") << QStringLiteral("--repeat")
+                                                << QStringLiteral("2") << QStringLiteral("--delay")
+                                                << QStringLiteral("80") << QStringLiteral("1"));
+}
+
 QStringList X11Harness::dragCommand(QPoint from, QPoint to) const
 {
     const QPoint origin = windowGeometry().topLeft();
@@ -313,6 +337,12 @@ bool X11Harness::drag(QPoint from, QPoint to) const
     // The drop target answers the last move before the button goes up.
     return xdotool(dragCommand(from, to) << QStringLiteral("sleep") << kSettle << QStringLiteral("mouseup")
                                          << QStringLiteral("1"));
+}
+
+bool X11Harness::clickThenDrag(QPoint from, QPoint to) const
+{
+    return xdotool(moveCommand(toScreen(from)) << QStringLiteral("click") << QStringLiteral("1") << dragCommand(from, to)
+                   << QStringLiteral("sleep") << kSettle << QStringLiteral("mouseup") << QStringLiteral("1"));
 }
 
 bool X11Harness::dragAndHold(QPoint from, QPoint to) const

@@ -37,6 +37,10 @@ public:
     // Where a window lies on the screen; for a window that the window
     // manager frames, its client area.
     static QRect windowGeometry(const QString& windowId);
+    // Where a window lies with the frame the window manager put round it:
+    // the window's ancestor just below the root window, or the window itself
+    // where there is none.
+    static QRect frameGeometry(const QString& windowId);
     // Where another window of the program (a menu, a dialog) lies, in this
     // window's coordinates, so that it can be clicked like this one.
     QRect placeOf(const QString& windowId) const;
@@ -69,9 +73,14 @@ public:
                                Qt::KeyboardModifiers modifiers = {}) const;
     [[nodiscard]] bool click(QPoint point, Qt::MouseButton button = Qt::LeftButton,
                              Qt::KeyboardModifiers modifiers = {}) const;
+    // Two left clicks there, well within the double-click time.
+    [[nodiscard]] bool doubleClick(QPoint point) const;
     // Presses the left button at from, moves to to in steps as a hand does,
     // and lets go there.
     [[nodiscard]] bool drag(QPoint from, QPoint to) const;
+    // A left click at from and, at once, the same drag: its press comes
+    // within the double-click time.
+    [[nodiscard]] bool clickThenDrag(QPoint from, QPoint to) const;
     // The same drag, with the button still held at to.
     [[nodiscard]] bool dragAndHold(QPoint from, QPoint to) const;
 

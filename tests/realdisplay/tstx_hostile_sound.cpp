@@ -165,6 +165,8 @@ private:
     // Drags the next marble of the known solution and waits until the board
     // shows the move.
     [[nodiscard]] bool makeNextMove();
+    // Ctrl+click, Shift+click, and waits until the board shows each.
+    [[nodiscard]] bool undoAndRedoLastMove();
     // How long the next move's cue sounded; -1 ms if no recording was made.
     std::chrono::milliseconds cueOfNextMove();
     [[nodiscard]] bool putInPlace(const QString& file);
@@ -243,6 +245,15 @@ bool HostileSoundTest::makeNextMove()
         return false;
     }
     return true;
+}
+
+bool HostileSoundTest::undoAndRedoLastMove()
+{
+    const board::MoveRecord last = play::kSolution[movesMade_ - 1];
+    return game_->click(kBackgroundPoint, Qt::LeftButton, Qt::ControlModifier)
+        && !game_->steadyWindowShot([last](const QImage& shot) { return showsUndone(shot, last); }).isNull()
+        && game_->click(kOtherBackgroundPoint, Qt::LeftButton, Qt::ShiftModifier)
+        && !game_->steadyWindowShot([last](const QImage& shot) { return showsMove(shot, last); }).isNull();
 }
 
 std::chrono::milliseconds HostileSoundTest::cueOfNextMove()
@@ -379,11 +390,7 @@ void HostileSoundTest::gamePlaysOnWithoutSoundServer()
     QVERIFY(makeNextMove());
     QVERIFY(makeNextMove());
     // Undo and redo cue too.
-    const board::MoveRecord last = play::kSolution[movesMade_ - 1];
-    QVERIFY(game_->click(kBackgroundPoint, Qt::LeftButton, Qt::ControlModifier));
-    QVERIFY(!game_->steadyWindowShot([last](const QImage& shot) { return showsUndone(shot, last); }).isNull());
-    QVERIFY(game_->click(kOtherBackgroundPoint, Qt::LeftButton, Qt::ShiftModifier));
-    QVERIFY(!game_->steadyWindowShot([last](const QImage& shot) { return showsMove(shot, last); }).isNull());
+    QVERIFY(undoAndRedoLastMove());
     QVERIFY(makeNextMove());
     QVERIFY(recorder.stop());
     QCOMPARE(recorder.loudTime().count(), 0);
@@ -417,13 +424,8 @@ void HostileSoundTest::exitDoesNotWaitForASilentSoundServer()
 
     for (int move = 0; move < moves; ++move)
         QVERIFY(makeNextMove());
-    if (undoAndRedo) {
-        const board::MoveRecord last = play::kSolution[movesMade_ - 1];
-        QVERIFY(game_->click(kBackgroundPoint, Qt::LeftButton, Qt::ControlModifier));
-        QVERIFY(!game_->steadyWindowShot([last](const QImage& shot) { return showsUndone(shot, last); }).isNull());
-        QVERIFY(game_->click(kOtherBackgroundPoint, Qt::LeftButton, Qt::ShiftModifier));
-        QVERIFY(!game_->steadyWindowShot([last](const QImage& shot) { return showsMove(shot, last); }).isNull());
-    }
+    if (undoAndRedo)
+        QVERIFY(undoAndRedoLastMove());
     QVERIFY(recorder.stop());
     QCOMPARE(recorder.loudTime().count(), 0);
     // The server still has not answered; waiting for it would take libpulse's

@@ -32,9 +32,9 @@ const QRect kIcon(8, 8, 32, 32);
 const QRect kTitle(54, 8, 184, 16);
 const QRect kWebLink(56, 96, 155, 17);
 const QRect kMailLink(56, 136, 130, 17);
-// Qt places a dialog from a guess at the window manager's frame, so its
-// middle lands near the middle of the window below, not on it.
-constexpr int kCentredWithin = 40;
+// The middles of the box, frame included, and of the window, apart by no
+// more than the rounding of odd sizes and frames.
+constexpr int kCentredWithin = 2;
 
 bool isText(QColor colour)
 {
@@ -326,7 +326,7 @@ void GameMenuOnScreenTest::aboutBoxShowsIconTitleAndLinks()
         QVERIFY(countPixels(shot, link, isLinkBlue) >= 20);
         QCOMPARE(countPixels(shot, link, isLinkRed), 0);
     }
-    const QPoint offCentre = X11Harness::windowGeometry(box).center() - x11_->windowGeometry().center();
+    const QPoint offCentre = X11Harness::frameGeometry(box).center() - X11Harness::frameGeometry(x11_->windowId()).center();
     QVERIFY2(std::abs(offCentre.x()) <= kCentredWithin && std::abs(offCentre.y()) <= kCentredWithin,
              qPrintable(QStringLiteral("the box's middle is %1,%2 off the board's").arg(offCentre.x()).arg(offCentre.y())));
 }
@@ -335,26 +335,36 @@ void GameMenuOnScreenTest::aboutLinkTurnsRedAndOpensItsAddressOnce_data()
 {
     QTest::addColumn<QRect>("link");
     QTest::addColumn<QString>("address");
-    QTest::newRow("web page") << kWebLink << QStringLiteral(VELMORA_WEB_ADDRESS);
-    QTest::newRow("e-mail") << kMailLink << QStringLiteral("mailto:" VELMORA_EMAIL_ADDRESS);
+    QTest::addColumn<bool>("doubleClicked");
+    for (const bool doubleClicked : {false, true}) {
+        const char* how = doubleClicked ? "double-clicked" : "clicked";
+        QTest::addRow("web page %s", how) << kWebLink << QStringLiteral(VELMORA_WEB_ADDRESS) << doubleClicked;
+        QTest::addRow("e-mail %s", how) << kMailLink << QStringLiteral("mailto:" VELMORA_EMAIL_ADDRESS) << doubleClicked;
+    }
 }
 
 void GameMenuOnScreenTest::aboutLinkTurnsRedAndOpensItsAddressOnce()
 {
     QFETCH(QRect, link);
     QFETCH(QString, address);
+    QFETCH(bool, doubleClicked);
     QVERIFY(gamemenu::chooseByKeys(*x11_, Item::About));
     const QString box = x11_->waitForWindow(kAboutTitle);
     QVERIFY(!box.isEmpty());
     const QPoint onLink = x11_->placeOf(box).topLeft() + link.topLeft() + QPoint(12, link.height() / 2);
 
-    QVERIFY(x11_->press(onLink));
-    const QImage held = X11Harness::steadyWindowShot(box, [&](const QImage& shot) {
-        return countPixels(shot, link, isLinkRed) >= 20;
-    });
-    QVERIFY(!held.isNull());
-    QCOMPARE(countPixels(held, link, isLinkBlue), 0);
-    QVERIFY(x11_->release(onLink));
+    if (doubleClicked) {
+        QVERIFY(!X11Harness::steadyWindowShot(box).isNull());
+        QVERIFY(x11_->doubleClick(onLink));
+    } else {
+        QVERIFY(x11_->press(onLink));
+        const QImage held = X11Harness::steadyWindowShot(box, [&](const QImage& shot) {
+            return countPixels(shot, link, isLinkRed) >= 20;
+        });
+        QVERIFY(!held.isNull());
+        QCOMPARE(countPixels(held, link, isLinkBlue), 0);
+        QVERIFY(x11_->release(onLink));
+    }
     const QImage released = X11Harness::steadyWindowShot(box, [&](const QImage& shot) {
         return countPixels(shot, link, isLinkBlue) >= 20;
     });

@@ -38,6 +38,7 @@ private slots:
     void init();
     void cleanup();
     void firstMoveJumpsAndIsHeard();
+    void marbleGrabbedAgainAtOnceMoves();
     void illegalDropPutsTheMarbleBackSilently_data();
     void illegalDropPutsTheMarbleBackSilently();
     void abandonedDragPutsTheMarbleBackAtOnce_data();
@@ -82,6 +83,16 @@ void MovesOnScreenTest::firstMoveJumpsAndIsHeard()
     QCOMPARE(CountGlyph::read(x11_->windowShot(), counterRect(17)).size(), 2);
     QVERIFY(recorder.stop());
     QVERIFY2(recorder.bursts().size() == 1, qPrintable(recorder.burstsText()));
+}
+
+// A second press within the double-click time is still a press on the
+// marble, and picks it up.
+void MovesOnScreenTest::marbleGrabbedAgainAtOnceMoves()
+{
+    const board::MoveRecord move{10, 24};
+    QVERIFY(game_->paper().jump(move));
+    QVERIFY(x11_->clickThenDrag(pointCentre(move.source), pointCentre(move.target)));
+    QCOMPARE(game_->shown(), game_->expected());
 }
 
 void MovesOnScreenTest::illegalDropPutsTheMarbleBackSilently_data()
