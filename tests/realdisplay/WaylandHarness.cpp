@@ -43,6 +43,22 @@ QByteArray runTool(const QString& program, const QStringList& arguments, const Q
     return output.isNull() ? QByteArray("") : output;
 }
 
+// A shot from take once ready holds for it and two shots in a row are alike,
+// or a null image if that does not come to pass.
+QImage steadyShot(const std::function<QImage()>& take, const std::function<bool(const QImage&)>& ready = {})
+{
+    const QDeadlineTimer deadline(kSteadyTimeout);
+    QImage previous;
+    while (!deadline.hasExpired()) {
+        QImage shot = take();
+        if (!shot.isNull() && shot == previous && (!ready || ready(shot)))
+            return shot;
+        previous = std::move(shot);
+        QTest::qWait(50);
+    }
+    return {};
+}
+
 }
 
 QRect WaylandHarness::changedArea(const QImage& before, const QImage& after)
@@ -62,6 +78,10 @@ WaylandHarness::~WaylandHarness()
             process->kill();
             process->waitForFinished();
         }
+        // The next test starts on the screen as this one found it.
+        if (process == &program_ && !screenBefore_.isNull()
+            && steadyShot(screenshot, [this](const QImage& shot) { return shot == screenBefore_; }).isNull())
+            qWarning("the screen did not come back to what it was before the program");
     }
 }
 
@@ -81,7 +101,7 @@ bool WaylandHarness::start(const QProcessEnvironment& environment)
 {
     if (drivesInput() && !(startPointer() && moveOutOfTheWay()))
         return false;
-    screenBefore_ = screenshot();
+    screenBefore_ = steadyShot(screenshot);
     if (screenBefore_.isNull())
         return false;
     program_.setProcessEnvironment(environment);
@@ -89,23 +109,16 @@ bool WaylandHarness::start(const QProcessEnvironment& environment)
     program_.start(qEnvironmentVariable("VELMORA_PROGRAM"), {});
     if (!program_.waitForStarted())
         return false;
-
-    const QDeadlineTimer deadline(kSteadyTimeout);
-    QImage previous;
-    while (!deadline.hasExpired() && program_.state() == QProcess::Running) {
-        QImage shot = screenshot();
-        if (!shot.isNull() && shot == previous) {
-            paintedArea_ = changedArea(screenBefore_, shot);
-            if (paintedArea_.isValid()) {
-                windowOrigin_ = paintedArea_.topLeft() - kEllipseTopLeft;
-                return true;
-            }
-        }
-        previous = std::move(shot);
-        QTest::qWait(100);
+    const QImage shown = steadyShot(screenshot, [this](const QImage& shot) {
+        return program_.state() == QProcess::Running && changedArea(screenBefore_, shot).isValid();
+    });
+    if (shown.isNull()) {
+        qWarning("the program's window did not show and settle");
+        return false;
     }
-    qWarning("the program's window did not show and settle");
-    return false;
+    paintedArea_ = changedArea(screenBefore_, shown);
+    windowOrigin_ = paintedArea_.topLeft() - kEllipseTopLeft;
+    return true;
 }
 
 QImage WaylandHarness::screenshot()
@@ -129,17 +142,10 @@ QImage WaylandHarness::windowShot() const
 
 QImage WaylandHarness::steadyWindowShot(const std::function<bool(const QImage&)>& ready) const
 {
-    const QDeadlineTimer deadline(kSteadyTimeout);
-    QImage previous;
-    while (!deadline.hasExpired()) {
-        QImage shot = windowShot();
-        if (!shot.isNull() && shot == previous && (!ready || ready(shot)))
-            return shot;
-        previous = std::move(shot);
-        QTest::qWait(50);
-    }
-    qWarning("the window did not settle");
-    return {};
+    QImage shot = steadyShot([this] { return windowShot(); }, ready);
+    if (shot.isNull())
+        qWarning("the window did not settle");
+    return shot;
 }
 
 bool WaylandHarness::startPointer()

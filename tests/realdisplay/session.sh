@@ -228,6 +228,8 @@ panel-position=none
 locking=false
 animation=none
 startup-animation=none
+close-animation=none
+focus-animation=none
 END
     start_process weston env XDG_RUNTIME_DIR="$session_dir" weston --config="$session_dir/weston.ini" \
         --backend=headless-backend.so --use-pixman --width="${screen_size%x*}" --height="${screen_size#*x}" \
