@@ -1,7 +1,5 @@
 #include "platform/WindowRegion.h"
 
-#include "platform/WindowSystem.h"
-
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
@@ -40,14 +38,14 @@ QRegion createEllipticRegion(int left, int top, int right, int bottom)
 void setWindowRegion(QWidget* window, const QRegion& region)
 {
     // On X11 a mask on a top-level window becomes its window shape, which
-    // clips both drawing and pointer input. On Wayland it becomes the
-    // surface's input region alone: the window is translucent there, paints
-    // nothing outside the region, and the frame layer keeps the window's
-    // parts inside it (layOutOwnFrame).
-    if (onWayland()) {
-        window->setAttribute(Qt::WA_TranslucentBackground);
-        window->installEventFilter(new GroundInsideRegion(window));
-    }
+    // clips drawing and pointer input alike; on Wayland it becomes the
+    // surface's input region alone. So the window is translucent as well,
+    // paints nothing outside the region, and the frame layer keeps the
+    // window's parts inside it (layOutOwnFrame): a compositor that shows the
+    // whole buffer then shows the disc too, as Wayland compositors do with
+    // a native window and sway does with an Xwayland one.
+    window->setAttribute(Qt::WA_TranslucentBackground);
+    window->installEventFilter(new GroundInsideRegion(window));
     window->setMask(region);
 }
 

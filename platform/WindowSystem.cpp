@@ -1,6 +1,6 @@
 #include "platform/WindowSystem.h"
 
-#include <QGuiApplication>
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace platform {
@@ -24,11 +24,6 @@ void WindowSystemChoice::applicationCreated()
     if (m_chosen)
         qunsetenv(kPlatformVariable);
     m_chosen = false;
-}
-
-bool onWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 }

@@ -1,16 +1,15 @@
 #pragma once
 
 // Which window system the program shows its window on. Qt picks its
-// platform plugin when the application object is made; from then on the
-// platform's own name answers the question, here and nowhere else.
+// platform plugin when the application object is made; the program's wish is
+// made here and nowhere else.
 namespace platform {
 
 // Before the application object exists: on a Wayland desktop that runs
 // Xwayland too, the program uses X11 through Xwayland, unless the player
-// chose a platform of their own (QT_QPA_PLATFORM), which always wins. Under
-// X11 the window's shape clips what it shows as well as its input, and the
-// window can centre itself; a Wayland client can do neither. Where no X
-// server answers, Qt goes on to Wayland.
+// chose a platform of their own (QT_QPA_PLATFORM), which always wins: under
+// X11 the window centres itself, which a Wayland client cannot do. Where no
+// X server answers, Qt goes on to Wayland.
 class WindowSystemChoice {
 public:
     WindowSystemChoice();
@@ -25,9 +24,5 @@ public:
 private:
     bool m_chosen = false;
 };
-
-// Whether the window is a Wayland surface: translucent, with an input region
-// but no shape, and placed by the compositor.
-bool onWayland();
 
 }

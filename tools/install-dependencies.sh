@@ -14,15 +14,16 @@ build_and_play="
 # drive the program as a player does; the packaging checks, with Debian's own
 # checker, a reader of its copyright format, a desktop's launcher and the
 # manual pages' reader; memcheck; the Wayland compositors tried (weston, with
-# Xwayland and without, and sway), their screenshots (grim), keys (wtype) and
-# the headers of the tests' own virtual pointer.
+# Xwayland and without, and sway, with and without), their screenshots (grim),
+# keys (wtype), xhost to let the tests into sway's Xwayland and the headers
+# of the tests' own virtual pointer.
 testing="
     xvfb openbox xfwm4 i3-wm dbus-daemon xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils sox libsox-fmt-all
     dpkg-dev desktop-file-utils appstream file
     lintian python3-debian libglib2.0-bin man-db
     valgrind
-    weston xwayland sway grim wtype libwayland-dev"
+    weston xwayland sway grim wtype x11-xserver-utils libwayland-dev"
 
 wanted=$build_and_play
 [ "${1:-play}" = test ] && wanted="$wanted $testing"

@@ -18,9 +18,15 @@ constexpr int kDragSteps = 12;
 // How long a modifier key stays down around a click.
 constexpr std::chrono::milliseconds kKeyHeld = 1500ms;
 
+QString desktop()
+{
+    return qEnvironmentVariable("VELMORA_TEST_DESKTOP");
+}
+
+// sway, with Xwayland or without.
 bool onSway()
 {
-    return qEnvironmentVariable("VELMORA_TEST_DESKTOP") == QLatin1String("sway");
+    return desktop().startsWith(QLatin1String("sway"));
 }
 
 // Runs a tool in folder (the current one when empty) and gives its standard
@@ -87,7 +93,7 @@ WaylandHarness::~WaylandHarness()
 
 bool WaylandHarness::drivesInput()
 {
-    return onSway();
+    return desktop() == QLatin1String("sway");
 }
 
 QProcessEnvironment WaylandHarness::playersEnvironment()

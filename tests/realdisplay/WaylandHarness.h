@@ -9,9 +9,9 @@
 #include <chrono>
 #include <functional>
 
-// Drives the program under test natively on the session's Wayland
-// compositor, the one VELMORA_TEST_DESKTOP names: sway, or weston, which
-// takes no input here. Screenshots come from the compositor (grim under
+// Drives the program under test on the session's Wayland compositor, the
+// one VELMORA_TEST_DESKTOP names: sway, or weston or sway with Xwayland,
+// which take no input here. Screenshots come from the compositor (grim under
 // sway, weston's screenshooter under weston), the pointer is a virtual one
 // (virtual_pointer) and keys are typed by wtype into the seat's keyboard.
 //

@@ -262,10 +262,17 @@ start_desktop_weston_xwayland() {
 # bring their own virtual pointer.
 start_desktop_sway() {
     mkdir -m 700 "$sway_dir" || fail "cannot make $sway_dir"
+    local xwayland=${1:-disable}
     cat >"$sway_dir/config" <<END
 output * resolution $screen_size bg #$background solid_color
-xwayland disable
+xwayland $xwayland
 END
+    if [ "$xwayland" = enable ]; then
+        # The Xwayland server that sway starts takes clients of sway's user
+        # only; this lets the session's own user in too, and tells the
+        # session its display.
+        echo "exec sh -c 'xhost +si:localuser:$(id -un) && echo \$DISPLAY >$sway_dir/display'" >>"$sway_dir/config"
+    fi
     local as_sway_user=()
     if [ "$(id -u)" -eq 0 ]; then
         chown -R nobody:nogroup "$sway_dir"
@@ -281,9 +288,18 @@ END
     export SWAYSOCK WAYLAND_DISPLAY
     wait_until "$sway_pid" background_is_drawn grim shot.png \
         || fail "sway did not draw its background: $(cat "$session_dir/sway.log")"
+    if [ "$xwayland" = enable ]; then
+        wait_until "$sway_pid" test -s "$sway_dir/display" || fail "sway runs no Xwayland: $(cat "$session_dir/sway.log")"
+        DISPLAY=$(cat "$sway_dir/display")
+        export DISPLAY
+        wait_until "$sway_pid" xdpyinfo || fail "Xwayland on $DISPLAY does not answer"
+    fi
     start_process keyboard wtype -s 86400000
     seat_has_keyboard() { swaymsg -t get_inputs | grep -q '"type": "keyboard"'; }
     wait_until "$started_pid" seat_has_keyboard || fail "wtype's keyboard did not come: $(cat "$session_dir/keyboard.log")"
+}
+start_desktop_sway_xwayland() {
+    start_desktop_sway enable
 }
 
 declare -F "start_desktop_$desktop" >/dev/null \

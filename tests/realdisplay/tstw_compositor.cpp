@@ -1,6 +1,8 @@
-// The program as a player meets it natively on a Wayland compositor with no
-// X server beside it: a disc with the compositor's own background in its
-// corners, the blue rim and the starting board; where the compositor takes
+// The program as a player meets it on a Wayland compositor, natively where no
+// X server runs beside it, and through Xwayland where one does (sway's own
+// draws an X window's whole box, whatever its shape): a disc with the
+// compositor's own background in its corners, the blue rim and the starting
+// board; where the compositor takes
 // the harness's pointer and keys (sway), a move by pointer, no input
 // outside the disc, the Game menu by Alt+G and by mouse, the About box, Exit
 // and Alt+F4. CTest names the cases each compositor runs.
@@ -27,7 +29,7 @@ constexpr QPoint kBoardBackground{100, 100};
 
 }
 
-class NativeWaylandTest : public QObject {
+class CompositorTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -57,21 +59,21 @@ private:
     ReferenceGame paper_;
 };
 
-void NativeWaylandTest::initTestCase()
+void CompositorTest::initTestCase()
 {
     QVERIFY(wayland_.start());
     shot_ = wayland_.steadyWindowShot([](const QImage& shot) { return isBackground(shot.pixelColor(120, 120)); });
     QVERIFY(!shot_.isNull());
 }
 
-// On X11 the shape cuts the window to the ellipse; here the program itself
-// leaves the rest of its 470 x 470 box unpainted and transparent.
-void NativeWaylandTest::onlyTheDiscsBoxIsPainted()
+// The program leaves the rest of its 470 x 470 box unpainted and
+// transparent: neither Wayland nor sway's Xwayland cuts it to its shape.
+void CompositorTest::onlyTheDiscsBoxIsPainted()
 {
     QCOMPARE(wayland_.paintedArea().size(), kEllipse.size().toSize());
 }
 
-void NativeWaylandTest::compositorShowsOutsideTheEllipse_data()
+void CompositorTest::compositorShowsOutsideTheEllipse_data()
 {
     addPointsOutsideTheEllipse();
     // Where the client's ground and the menu bar's band would show.
@@ -81,7 +83,7 @@ void NativeWaylandTest::compositorShowsOutsideTheEllipse_data()
     QTest::newRow("menu bar's right end") << QPoint(462, 30);
 }
 
-void NativeWaylandTest::compositorShowsOutsideTheEllipse()
+void CompositorTest::compositorShowsOutsideTheEllipse()
 {
     QFETCH(QPoint, point);
     const QColor shown = shot_.pixelColor(point);
@@ -89,37 +91,37 @@ void NativeWaylandTest::compositorShowsOutsideTheEllipse()
     QVERIFY(!isBackground(shown));
 }
 
-void NativeWaylandTest::rimRunsJustInsideTheEdge_data()
+void CompositorTest::rimRunsJustInsideTheEdge_data()
 {
     addRaysAcrossTheRim();
 }
 
-void NativeWaylandTest::rimRunsJustInsideTheEdge()
+void CompositorTest::rimRunsJustInsideTheEdge()
 {
     QFETCH(double, degrees);
     QFETCH(int, leastBluePixels);
     verifyRimOnRay(shot_, degrees, leastBluePixels);
 }
 
-void NativeWaylandTest::boardShowsTheStartingPosition()
+void CompositorTest::boardShowsTheStartingPosition()
 {
     QCOMPARE(GameView::of(shot_), GameView::of(ReferenceGame()));
 }
 
-void NativeWaylandTest::gameTitleLiesInsideTheDisc()
+void CompositorTest::gameTitleLiesInsideTheDisc()
 {
     verifyGameTitleInsideTheDisc(shot_);
 }
 
 // A Wayland client cannot place its window; sway centres a floating one,
-// which a window of fixed size is.
-void NativeWaylandTest::compositorCentresTheWindow()
+// which a window of fixed size is. Through Xwayland the program centres it.
+void CompositorTest::compositorCentresTheWindow()
 {
     const QSize screen = wayland_.screenBefore().size();
     QCOMPARE(wayland_.windowOrigin(), QPoint((screen.width() - 470) / 2, (screen.height() - 470) / 2));
 }
 
-void NativeWaylandTest::marbleMovesByPointer()
+void CompositorTest::marbleMovesByPointer()
 {
     const board::MoveRecord move{10, 24};
     QVERIFY(wayland_.drag(pointCentre(move.source), pointCentre(move.target)));
@@ -130,7 +132,7 @@ void NativeWaylandTest::marbleMovesByPointer()
 // Outside the ellipse the window takes no input, even within the client
 // area's rectangle. After two moves, a Ctrl+click there would take the
 // second back; only the one inside the disc does.
-void NativeWaylandTest::ctrlClickOutsideTheDiscMissesTheWindow()
+void CompositorTest::ctrlClickOutsideTheDiscMissesTheWindow()
 {
     const ReferenceGame afterFirstMove = paper_;
     const board::MoveRecord secondMove{31, 17};
@@ -146,7 +148,7 @@ void NativeWaylandTest::ctrlClickOutsideTheDiscMissesTheWindow()
 }
 
 // Alt+G opens the menu and N starts a new game.
-void NativeWaylandTest::gameMenuByAltG()
+void CompositorTest::gameMenuByAltG()
 {
     QVERIFY(WaylandHarness::pressAltKey(QStringLiteral("g")));
     QVERIFY(WaylandHarness::pressKey(QStringLiteral("n")));
@@ -156,7 +158,7 @@ void NativeWaylandTest::gameMenuByAltG()
 
 // The box shows over the screen, Escape closes it, and the game has the
 // keyboard again: Alt+G, N still reach it.
-void NativeWaylandTest::aboutBoxClosesWithEscape()
+void CompositorTest::aboutBoxClosesWithEscape()
 {
     QVERIFY(wayland_.drag(pointCentre(10), pointCentre(24)));
     ReferenceGame afterOneMove;
@@ -173,7 +175,7 @@ void NativeWaylandTest::aboutBoxClosesWithEscape()
     QCOMPARE(shownOnceLike(GameView::of(ReferenceGame())), GameView::of(ReferenceGame()));
 }
 
-void NativeWaylandTest::exitFromTheGameMenu()
+void CompositorTest::exitFromTheGameMenu()
 {
     const QImage before = WaylandHarness::screenshot();
     QVERIFY(wayland_.click(kMenuTitle));
@@ -189,7 +191,7 @@ void NativeWaylandTest::exitFromTheGameMenu()
 }
 
 // Nothing on sway binds Alt+F4: the window ends the program itself.
-void NativeWaylandTest::altF4EndsTheProgram()
+void CompositorTest::altF4EndsTheProgram()
 {
     QVERIFY(WaylandHarness::pressAltKey(QStringLiteral("F4")));
     QVERIFY(wayland_.waitForExit(10s));
@@ -197,14 +199,14 @@ void NativeWaylandTest::altF4EndsTheProgram()
     QCOMPARE(wayland_.process().exitCode(), 0);
 }
 
-GameView NativeWaylandTest::shownOnceLike(const GameView& expected) const
+GameView CompositorTest::shownOnceLike(const GameView& expected) const
 {
     const QImage shot = wayland_.steadyWindowShot([&](const QImage& candidate) { return GameView::of(candidate) == expected; });
     return GameView::of(shot.isNull() ? wayland_.windowShot() : shot);
 }
 
 // In window coordinates.
-QRect NativeWaylandTest::popupPlace(const QImage& before) const
+QRect CompositorTest::popupPlace(const QImage& before) const
 {
     const QImage now = WaylandHarness::screenshot();
     const int top = wayland_.windowOrigin().y() + kMenuBarBottom + 1;
@@ -213,5 +215,5 @@ QRect NativeWaylandTest::popupPlace(const QImage& before) const
     return changed.translated(below.topLeft() - wayland_.windowOrigin());
 }
 
-QTEST_GUILESS_MAIN(NativeWaylandTest)
-#include "tstw_native.moc"
+QTEST_GUILESS_MAIN(CompositorTest)
+#include "tstw_compositor.moc"
