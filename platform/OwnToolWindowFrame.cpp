@@ -1,24 +1,17 @@
 #include "platform/OwnToolWindowFrame.h"
 
+#include "platform/X11Window.h"
+
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QShortcut>
-#include <QTimer>
-#include <QWindow>
-#include <chrono>
-#include <memory>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
-#include <xcb/xcb.h>
 
 namespace platform {
 
 namespace {
-
-// How long after a box closes the window manager may still be handing the
-// keyboard on.
-constexpr std::chrono::milliseconds kBoxClosingTime{1000};
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 {
@@ -35,8 +28,7 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 
 void keepOutOfTaskbar(QWidget* window)
 {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (connection == nullptr)
         return;
     const xcb_atom_t states[] = {internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
@@ -46,42 +38,18 @@ void keepOutOfTaskbar(QWidget* window)
     xcb_flush(connection);
 }
 
-namespace {
-
 void takeKeyboard(QWidget* window)
 {
     // Asked of the window manager, which not every one grants to a window
-    // kept out of the taskbar, and told the X server directly, which the
-    // program may do as the box that had the keyboard was its own.
+    // kept out of the taskbar (xfwm4 now and then hands the keyboard to
+    // another program's window instead), and told the X server directly,
+    // which the program may do as the box that had the keyboard was its own.
     window->activateWindow();
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (connection == nullptr)
         return;
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window->winId()), XCB_CURRENT_TIME);
     xcb_flush(connection);
-}
-
-}
-
-void keepKeyboardAfterBox(QWidget* window)
-{
-    takeKeyboard(window);
-    // xfwm4 hands the keyboard on when the box goes, now and then after the
-    // program has taken it: if the window loses it to another program in
-    // the moment after the box closed, it takes it back once. Later on, that
-    // is the player's own choice.
-    auto* watch = new QObject(window);
-    auto hadKeyboard = std::make_shared<bool>(false);
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, watch, [window, watch, hadKeyboard](QWindow* focus) {
-        if (focus == window->windowHandle())
-            *hadKeyboard = true;
-        if (focus != nullptr || !*hadKeyboard)
-            return;
-        takeKeyboard(window);
-        watch->deleteLater();
-    });
-    QTimer::singleShot(kBoxClosingTime, watch, &QObject::deleteLater);
 }
 
 void dropWindowManagerFrame(QWidget* window)

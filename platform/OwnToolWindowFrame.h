@@ -23,8 +23,9 @@ void dropWindowManagerFrame(QWidget* window);
 // window manager then floats it at that size instead of tiling it.
 void keepSize(QWidget* window);
 
-// Alt+F4 closes the window, as the frame's own system menu would; this holds
-// where the window manager binds no such key too.
+// Alt+F4 closes the window, the main window or a box, as the frame's own
+// system menu would; this holds where the window manager binds no such key
+// too.
 void closeOnAltF4(QWidget* window);
 
 // Asks the window manager to leave the window out of the taskbar and the
@@ -35,9 +36,8 @@ void closeOnAltF4(QWidget* window);
 // positions, drops and menus wrongly.
 void keepOutOfTaskbar(QWidget* window);
 
-// Gives the window the keyboard back when a box over it has closed, also
-// where the window manager hands it on to another program's window.
-void keepKeyboardAfterBox(QWidget* window);
+// Gives the window the keyboard back when a box over it has closed.
+void takeKeyboard(QWidget* window);
 
 // Puts the client area at kClientOffset and the menu bar directly above it.
 void layOutOwnFrame(QWidget* window, QMenuBar* menuBar, QWidget* client);
