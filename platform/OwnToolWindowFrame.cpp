@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTimer>
+#include <QWindow>
+#include <chrono>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +27,23 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
     return atom;
 }
 
+// Long enough for the window manager to have dealt with a box that closed,
+// and for Qt to report that the program lost the keyboard.
+constexpr std::chrono::milliseconds kBoxClosingTime{2000};
+
+void giveKeyboardTo(QWidget* window)
+{
+    // Asked of the window manager, which not every one grants to a window
+    // kept out of the taskbar, and told the X server directly, which the
+    // program may do as the box that had the keyboard was its own.
+    window->activateWindow();
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr)
+        return;
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window->winId()), XCB_CURRENT_TIME);
+    xcb_flush(connection);
+}
+
 }
 
 void keepOutOfTaskbar(QWidget* window)
@@ -40,16 +60,18 @@ void keepOutOfTaskbar(QWidget* window)
 
 void takeKeyboard(QWidget* window)
 {
-    // Asked of the window manager, which not every one grants to a window
-    // kept out of the taskbar (xfwm4 now and then hands the keyboard to
-    // another program's window instead), and told the X server directly,
-    // which the program may do as the box that had the keyboard was its own.
-    window->activateWindow();
-    xcb_connection_t* connection = x11Connection();
-    if (connection == nullptr)
-        return;
-    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window->winId()), XCB_CURRENT_TIME);
-    xcb_flush(connection);
+    giveKeyboardTo(window);
+    // A window manager that hands the keyboard on when the box goes (xfwm4
+    // does, now and then) may do so after the program has taken it: as long
+    // as the box is only just gone, the window takes it back whenever
+    // another program's window gets it. Later on, that is the player's
+    // choice.
+    auto* watch = new QObject(window);
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, watch, [window](QWindow* focus) {
+        if (focus == nullptr)
+            giveKeyboardTo(window);
+    });
+    QTimer::singleShot(kBoxClosingTime, watch, &QObject::deleteLater);
 }
 
 void dropWindowManagerFrame(QWidget* window)

@@ -36,7 +36,8 @@ void closeOnAltF4(QWidget* window);
 // positions, drops and menus wrongly.
 void keepOutOfTaskbar(QWidget* window);
 
-// Gives the window the keyboard back when a box over it has closed.
+// Gives the window the keyboard back when a box over it has closed, also
+// where the window manager hands it on to another program's window.
 void takeKeyboard(QWidget* window);
 
 // Puts the client area at kClientOffset and the menu bar directly above it.
