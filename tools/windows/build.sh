@@ -6,7 +6,8 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
-build_dir=$1
+mkdir -p "$1"
+build_dir=$(cd "$1" && pwd)
 shift
 
 "$source_dir/tools/install-dependencies.sh" windows
