@@ -30,10 +30,7 @@ export WINEQT_FORCE_STDERR_LOGGING=1
 mkdir -p "$(dirname "$prefix")"
 (
     flock 9
-    if [ ! -f "$prefix/system.reg" ]; then
-        wineboot --init
-        wineserver --wait
-    fi
+    [ -f "$prefix/system.reg" ] || "$(dirname "$0")/new-wine-prefix.sh" "$prefix"
 ) 9>"$prefix.lock"
 
 [ $# -eq 0 ] || exec wine "$@"
