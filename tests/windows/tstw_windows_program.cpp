@@ -3,7 +3,7 @@
 // plays it: its round window, a move and its cue through Wine's sound
 // driver, undo and redo by click, the Game menu by its key, a link of the
 // About box handed to the desktop through Wine, Exit; and without its
-// Drop.wav, silence and no complaint.
+// Drop.wav, silence and no complaint, until the file is back.
 #include "AudioRecorder.h"
 #include "BoardPixels.h"
 #include "GameMenu.h"
@@ -62,7 +62,7 @@ private slots:
     void altGOpensTheGameMenuUnderItsTitle();
     void aboutLinkReachesTheDesktop();
     void exitEndsTheProgramWithStatusZero();
-    void withoutDropWavTheGameIsSilentAndSaysNothing();
+    void silentWithoutDropWavUntilItIsBack();
 
 private:
     // The program of a copy of the deploy folder.
@@ -191,7 +191,7 @@ void WindowsProgramTest::exitEndsTheProgramWithStatusZero()
     QCOMPARE(x11_->process().exitCode(), 0);
 }
 
-void WindowsProgramTest::withoutDropWavTheGameIsSilentAndSaysNothing()
+void WindowsProgramTest::silentWithoutDropWavUntilItIsBack()
 {
     cleanup();
     QTemporaryDir silent;
@@ -209,6 +209,15 @@ void WindowsProgramTest::withoutDropWavTheGameIsSilentAndSaysNothing()
     QVERIFY(recorder.stop());
     QVERIFY2(recorder.bursts().isEmpty(), qPrintable(recorder.burstsText()));
     QCOMPARE(x11_->otherWindows(), QStringList{});
+
+    // The program reads the file at each cue.
+    QVERIFY(QFile::copy(deployed_.filePath(QStringLiteral("Drop.wav")), silent.filePath(QStringLiteral("Drop.wav"))));
+    AudioRecorder again;
+    QVERIFY(again.start());
+    QVERIFY(game_->jump(play::kSolution[2]));
+    QCOMPARE(game_->shown(), game_->expected());
+    QVERIFY(again.stop());
+    QVERIFY2(again.bursts().size() == 1, qPrintable(again.burstsText()));
     QVERIFY(gamemenu::chooseByKeys(*x11_, Item::Exit));
     QVERIFY(x11_->waitForExit(20s));
     QCOMPARE(x11_->process().exitCode(), 0);
