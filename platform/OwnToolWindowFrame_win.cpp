@@ -1,22 +1,23 @@
 #include "platform/OwnToolWindowFrame.h"
 
-#include <QGuiApplication>
 #include <QWidget>
-#include <windows.h>
+#include <QWindow>
 
 namespace platform {
 
 void keepOutOfTaskbar(QWidget* window)
 {
-    // A tool window's style, set on the native window rather than through
-    // Qt::Tool: Qt would then no longer end the program when the window
-    // closes. The shell reads the style when the window is first shown.
-    // Only the windows platform's window ids are the system's handles: one
-    // of another platform (offscreen) may name another program's window.
-    if (QGuiApplication::platformName() != QLatin1String("windows"))
-        return;
-    const auto handle = reinterpret_cast<HWND>(window->winId());
-    SetWindowLongPtrW(handle, GWL_EXSTYLE, GetWindowLongPtrW(handle, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
+    // The taskbar has a button for every window that no other window owns,
+    // so this one is owned by a window of its own that is never shown. Not
+    // a tool window's style: under Wine, a window with it gets the keyboard
+    // neither when it appears nor back when a box over it closes.
+    auto* owner = new QWindow;
+    // Deleted with the window, after Qt has destroyed the native one, which
+    // Windows would otherwise destroy along with its owner.
+    static_cast<QObject*>(owner)->setParent(window);
+    owner->create();
+    window->winId();
+    window->windowHandle()->setTransientParent(owner);
 }
 
 }

@@ -9,11 +9,13 @@ build_and_play="
     libqt6gui6 libpulse0 fonts-liberation2"
 # A real X server, window manager, session bus, input, screenshots and a
 # sound server for the tests that drive the program as a player does; the
-# packaging checks; memcheck.
+# packaging checks, with Debian's own checker, a reader of its copyright
+# format, a desktop's launcher and the manual pages' reader; memcheck.
 testing="
     xvfb openbox dbus-daemon xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils sox libsox-fmt-all
     dpkg-dev desktop-file-utils appstream file
+    lintian python3-debian libglib2.0-bin man-db
     valgrind"
 # The Windows program: the cross compiler, Debian's Qt source unpacked and
 # built with Ninja, the icon drawn from the PNGs, the installer, and Wine to
