@@ -7,7 +7,7 @@
 set -eu
 WINEPREFIX=$(mkdir -p "$1" && cd "$1" && pwd)
 export WINEPREFIX
-export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko installer dialogs: the program needs neither.
 WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
 wineserver -w

@@ -68,20 +68,26 @@ add_source_archive() {
 }
 add_source_archive
 
-(
-    cd "$work"
-    apt-get source --only-source "qt6-base=$qt_package_version" >"$log" 2>&1
-    source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-    mkdir build
-    cd build
-    # shellcheck disable=SC2086
+# Each step only after the one before it has worked: set -e does not hold
+# in a function whose status is tested.
+# shellcheck disable=SC2086  # the configure options are words
+build_qt() {
+    cd "$work" &&
+    apt-get source --only-source "qt6-base=$qt_package_version" &&
+    source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1) &&
+    mkdir build && cd build &&
     "$source_dir/configure" -prefix "$prefix" $configure_options -- \
         -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" >>"$log" 2>&1
-    cmake --build . --parallel "$(nproc)" >>"$log" 2>&1
-    DESTDIR="$work/stage" cmake --install . >>"$log" 2>&1
-) || { echo "Building Qt for Windows failed; the end of $log:" >&2; tail -n 40 "$log" >&2; exit 1; }
+        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" &&
+    cmake --build . --parallel "$(nproc)" &&
+    DESTDIR="$work/stage" cmake --install .
+}
+if ! (build_qt) >"$log" 2>&1; then
+    echo "Building Qt for Windows failed; the end of $log:" >&2
+    tail -n 40 "$log" >&2
+    exit 1
+fi
 
 mv "$work/stage$prefix" "$prefix"
 mv "$log" "$prefix/build.log"
