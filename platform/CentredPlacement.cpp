@@ -1,6 +1,6 @@
 #include "platform/CentredPlacement.h"
 
-#include "platform/X11Window.h"
+#include "platform/WindowPlace.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -23,14 +23,9 @@ QPoint screenMiddle()
     return middleOf(QGuiApplication::primaryScreen()->geometry());
 }
 
-PlaceOnScreen placeOf(const QWidget* window)
-{
-    return placeOnX11Screen(window).value_or(PlaceOnScreen{window->geometry(), window->frameGeometry()});
-}
-
 void putMiddleOn(QWidget* window, QPoint middle)
 {
-    const PlaceOnScreen place = placeOf(window);
+    const WindowPlace place = placeOnScreen(window);
     const QPoint shift = middle - middleOf(place.frame);
     // A window without a frame is placed as such, also where Qt believes it
     // already is: it may not have heard where the window manager put it (i3
@@ -91,7 +86,7 @@ void centreOverOwner(QWidget* box)
     if (box->parentWidget() == nullptr)
         return;
     const QWidget* owner = box->parentWidget()->window();
-    new PlacementOnFirstShow(box, [owner] { return middleOf(placeOf(owner).frame); });
+    new PlacementOnFirstShow(box, [owner] { return middleOf(placeOnScreen(owner).frame); });
 }
 
 }

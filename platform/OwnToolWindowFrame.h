@@ -28,8 +28,8 @@ void keepSize(QWidget* window);
 // too.
 void closeOnAltF4(QWidget* window);
 
-// Asks the window manager to leave the window out of the taskbar and the
-// pager; Qt keeps window states it does not manage itself. Call it once the
+// Leaves the window out of the taskbar (on X11 the pager too, through window
+// states that Qt keeps since it does not manage them). Call it once the
 // window has its final size and place, just before it is first shown: it
 // creates the native window, and a native window created earlier and then
 // moved may go on reporting its first place to Qt, which then maps pointer

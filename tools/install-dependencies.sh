@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages that building, playing and testing need, the
-# ones that are missing only. Usage: install-dependencies.sh [play|test]
+# ones that are missing only. Usage: install-dependencies.sh [play|test|windows]...
 set -eu
 
 build_and_play="
@@ -9,15 +9,31 @@ build_and_play="
     libqt6gui6 libpulse0 fonts-liberation2"
 # A real X server, the window managers of the desktops tried (openbox, xfwm4,
 # i3), session bus, input, screenshots and a sound server for the tests that
-# drive the program as a player does; the packaging checks; memcheck.
+# drive the program as a player does; the packaging checks, with Debian's
+# own checker, a reader of its copyright format, a desktop's launcher and
+# the manual pages' reader; memcheck.
 testing="
     xvfb openbox xfwm4 i3-wm dbus-daemon xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils sox libsox-fmt-all
     dpkg-dev desktop-file-utils appstream file
+    lintian python3-debian libglib2.0-bin man-db
     valgrind"
+# The Windows program: the cross compiler, Debian's Qt source unpacked and
+# built with Ninja, the icon drawn from the PNGs, the installer, and Wine to
+# run it here, with the fonts a Windows system has.
+windows="
+    mingw-w64 g++-mingw-w64-x86-64-posix dpkg-dev ninja-build imagemagick
+    nsis wine wine64 fonts-wine"
 
 wanted=$build_and_play
-[ "${1:-play}" = test ] && wanted="$wanted $testing"
+for set in "$@"; do
+    case $set in
+        play) ;;
+        test) wanted="$wanted $testing" ;;
+        windows) wanted="$wanted $windows" ;;
+        *) echo "Unknown package set: $set" >&2; exit 2 ;;
+    esac
+done
 
 missing=""
 for package in $wanted; do

@@ -1,14 +1,15 @@
 #!/bin/bash
-# Inside tests/realdisplay/session.sh: starts the installed game through its
-# command, makes the first move as a player does, by dragging the marble at
-# point 10 over point 17 into the empty centre 24, and expects the drop cue
-# on the sound server's monitor, then closes the window with Alt+F4 and
-# expects the game to end cleanly.
-# Usage: play_installed.sh COMMAND
+# Inside tests/realdisplay/session.sh: starts the installed game with
+# LAUNCHER, which is the game's command itself or what starts it (a shell, a
+# desktop's launcher), makes the first move as a player does, by dragging the
+# marble at point 10 over point 17 into the empty centre 24, and expects the
+# drop cue on the sound server's monitor, then closes the window with Alt+F4
+# and expects the game to end and the launcher to have ended cleanly.
+# Usage: play_installed.sh LAUNCHER [ARGS...]
 set -u
-command=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-play.XXXXXX") || exit 1
 recording=$work/monitor.raw
+launcher=""
 program=""
 recorder=""
 
@@ -19,6 +20,7 @@ fail() {
 cleanup() {
     [ -n "$recorder" ] && kill "$recorder" 2>/dev/null
     [ -n "$program" ] && kill "$program" 2>/dev/null
+    [ -n "$launcher" ] && kill "$launcher" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -39,10 +41,20 @@ parec --device="$VELMORA_PULSE_MONITOR" --raw --format=s16le --rate=44100 --chan
 recorder=$!
 
 export QT_QPA_PLATFORM=xcb
-"$command" &
-program=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program" | head -n 1)
-[ -n "$window" ] || fail "no window of $command appeared"
+"$@" &
+launcher=$!
+# The session has no other program of that name, and a launcher may start
+# the game in a process of its own.
+window=$(timeout 20 xdotool search --sync --onlyvisible --classname velmora | head -n 1)
+[ -n "$window" ] || fail "no window of the game appeared after $*"
+program=$(xdotool getwindowpid "$window") || fail "window $window names no process"
+
+# A game that a launcher started is not this script's child: once ended it
+# may wait as a zombie for a parent that never reaps it.
+game_runs() {
+    local state
+    state=$(ps -o stat= -p "$program") && [ "${state#Z}" = "$state" ]
+}
 
 # Centres of the marble images, in window coordinates: the client area
 # starts at (4, 38), point (r, c) has its 32-pixel image at client
@@ -75,12 +87,13 @@ louder_than "$heard" 0.1 || fail "no drop cue after the move (peak $heard)"
 
 xdotool key alt+F4
 for _ in $(seq 100); do
-    kill -0 "$program" 2>/dev/null || break
+    game_runs || break
     sleep 0.1
 done
-kill -0 "$program" 2>/dev/null && fail "the game did not end on Alt+F4"
-wait "$program"
-status=$?
+game_runs && fail "the game did not end on Alt+F4"
 program=""
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
-echo "window $window seen, drop cue heard (peak $heard), ended with status 0"
+wait "$launcher"
+status=$?
+launcher=""
+[ "$status" -eq 0 ] || fail "$1 ended with status $status"
+echo "window $window seen, drop cue heard (peak $heard), $1 ended with status 0"

@@ -1,35 +1,25 @@
 #!/bin/bash
-# Builds the Debian package from the build tree, unpacks it into a scratch
-# root and looks at it as a desktop and a player would: the files and where
-# they are, the validators' verdict, the dependencies; then plays the
-# unpacked game on a real X server with a sound server.
-# Usage: test_package.sh BUILD_DIR VERSION
+# Unpacks the Debian package into a scratch root and looks at it as Debian,
+# a desktop and a player would: lintian's verdict, the files and where they
+# are, the copyright, changelog and manual page, the validators' verdict on
+# the desktop files, the dependencies; then plays the unpacked game on a
+# real X server with a sound server.
+# Usage: test_package.sh DEB VERSION
 set -u
-build_dir=$1
+deb=$1
 version=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/velmora-package.XXXXXX") || exit 1
 trap 'rm -rf "$scratch"' EXIT
 root=$scratch/root
-failures=0
+# shellcheck source-path=SCRIPTDIR source=check.sh
+source "$here/check.sh"
 
-check() {
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-    else
-        echo "FAILED: $what"
-        failures=$((failures + 1))
-    fi
-}
-
-cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 \
-    || { cat "$scratch/cpack.log"; echo "FAILED: cpack"; exit 1; }
-deb=$(find "$scratch/out" -maxdepth 1 -name "velmora_${version}_*.deb")
-[ -f "$deb" ] || { ls "$scratch/out"; echo "FAILED: no velmora_${version} package"; exit 1; }
+[ -f "$deb" ] || { echo "FAILED: no package $deb"; exit 1; }
 dpkg -x "$deb" "$root"
+
+check "lintian finds no error and no warning" lintian --fail-on error,warning "$deb"
 
 field_is() {
     [ "$(dpkg-deb -f "$deb" "$1")" = "$2" ]
@@ -44,10 +34,10 @@ for package in libqt6widgets6 libpulse0 libsndfile1 qt6-qpa-plugins fonts-libera
     check "depends on $package" grep -qx "$package" "$scratch/depends"
 done
 
-program_dir=usr/lib/velmora
+program_dir=usr/lib/games/velmora
 icon_sizes="16 22 24 32 48 64 128 256"
 {
-    echo usr/bin/velmora
+    echo usr/games/velmora
     echo "$program_dir/Drop.wav"
     echo "$program_dir/libvelmora-sound.so"
     echo "$program_dir/velmora"
@@ -56,19 +46,48 @@ icon_sizes="16 22 24 32 48 64 128 256"
         echo "usr/share/icons/hicolor/${size}x${size}/apps/velmora.png"
     done
     echo usr/share/metainfo/io.velmora.Velmora.metainfo.xml
+    echo usr/share/doc/velmora/copyright
+    echo usr/share/doc/velmora/changelog.gz
+    echo usr/share/man/man6/velmora.6.gz
 } | sort >"$scratch/expected"
 (cd "$root" && find . ! -type d | sed 's|^\./||' | sort) >"$scratch/installed"
 check "installed files" diff -u "$scratch/expected" "$scratch/installed"
+
+# Nothing to do at install or removal time: no public library, no
+# configuration, no users.
+dpkg-deb --control "$deb" "$scratch/control"
+check "no maintainer scripts, only the control file and the checksums" \
+    test "$(cd "$scratch/control" && echo *)" = "control md5sums"
 
 check "the program is executable" test -x "$root/$program_dir/velmora"
 check "the drop cue is beside the program" cmp "$source_dir/resources/Drop.wav" "$root/$program_dir/Drop.wav"
 command_is_relative_link() {
     local target
-    target=$(readlink "$root/usr/bin/velmora") || return 1
+    target=$(readlink "$root/usr/games/velmora") || return 1
     [ "${target#/}" = "$target" ] \
-        && [ "$(realpath -e "$root/usr/bin/velmora")" = "$(realpath "$root/$program_dir/velmora")" ]
+        && [ "$(realpath -e "$root/usr/games/velmora")" = "$(realpath "$root/$program_dir/velmora")" ]
 }
-check "bin/velmora is a relative link to the program" command_is_relative_link
+check "games/velmora is a relative link to the program" command_is_relative_link
+
+doc_dir=$root/usr/share/doc/velmora
+check "the copyright file is machine-readable and holds LICENSE" \
+    /usr/bin/python3 "$here/copyright_matches_licence.py" "$doc_dir/copyright" "$source_dir/LICENSE"
+changelog_version() {
+    gzip -dc "$doc_dir/changelog.gz" >"$scratch/changelog" \
+        && [ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = "$version" ]
+}
+check "the changelog's latest entry is $version" changelog_version
+
+manual_page=$root/usr/share/man/man6/velmora.6.gz
+# What whatis and apropos will list once mandb has read the page.
+check "the manual page names the game" \
+    test "$(lexgrog "$manual_page")" = "$manual_page: \"velmora - peg solitaire on the 33-hole cross board\""
+manual_page_tells() {
+    MANWIDTH=80 man -l "$manual_page" 2>/dev/null | grep -q "$1"
+}
+for topic in "HOW TO PLAY" "Ctrl+click" "Shift+click" "Drop.wav" "/$program_dir" "None: the program reads no command line"; do
+    check "the manual page tells $topic" manual_page_tells "$topic"
+done
 
 desktop_entry=$root/usr/share/applications/velmora.desktop
 metainfo=$root/usr/share/metainfo/io.velmora.Velmora.metainfo.xml
@@ -82,12 +101,13 @@ for size in $icon_sizes; do
     check "icon of ${size}x${size} pixels" icon_has_size "$size"
 done
 check "appstreamcli validate" appstreamcli validate --no-net "$metainfo"
+check "the metainfo names the licence" grep -q '<project_license>MIT</project_license>' "$metainfo"
 check "the metainfo launches the desktop entry" \
     grep -q '<launchable type="desktop-id">velmora.desktop</launchable>' "$metainfo"
 check "the metainfo names release $version" grep -q "<release version=\"$version\"" "$metainfo"
 
 check "the installed game plays its cue" \
-    "$source_dir/tests/realdisplay/session.sh" "$here/play_installed.sh" "$root/usr/bin/velmora"
+    "$source_dir/tests/realdisplay/session.sh" "$here/play_installed.sh" "$root/usr/games/velmora"
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]

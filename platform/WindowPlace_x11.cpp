@@ -1,6 +1,7 @@
-#include "platform/X11Window.h"
+#include "platform/WindowPlace.h"
 
-#include <QGuiApplication>
+#include "platform/X11Connection.h"
+
 #include <QWidget>
 #include <cstdlib>
 
@@ -23,17 +24,13 @@ QRect geometryOnScreen(xcb_connection_t* connection, xcb_window_t window, xcb_wi
 
 }
 
-xcb_connection_t* x11Connection()
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-std::optional<PlaceOnScreen> placeOnX11Screen(const QWidget* window)
+// Asked of the X server: Qt hears of the window manager's frame and of its
+// moves only some time after they are made, and not of all of them.
+WindowPlace placeOnScreen(const QWidget* window)
 {
     xcb_connection_t* connection = x11Connection();
     if (connection == nullptr)
-        return std::nullopt;
+        return {window->geometry(), window->frameGeometry()};
     const auto client = static_cast<xcb_window_t>(window->winId());
     // The frame is the window's ancestor just below the root window.
     xcb_window_t frame = client;
@@ -55,8 +52,7 @@ std::optional<PlaceOnScreen> placeOnX11Screen(const QWidget* window)
         return QRect(qRound(rect.x() / ratio), qRound(rect.y() / ratio), qRound(rect.width() / ratio),
                      qRound(rect.height() / ratio));
     };
-    return PlaceOnScreen{logical(geometryOnScreen(connection, client, root)),
-                         logical(geometryOnScreen(connection, frame, root))};
+    return {logical(geometryOnScreen(connection, client, root)), logical(geometryOnScreen(connection, frame, root))};
 }
 
 }
