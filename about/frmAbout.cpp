@@ -3,6 +3,7 @@
 #include "about/LinkLabel.h"
 #include "platform/CentredPlacement.h"
 #include "platform/DialogFont.h"
+#include "platform/OwnToolWindowFrame.h"
 #include "platform/Shell.h"
 #include "platform/Twips.h"
 #include "version.h"
@@ -104,6 +105,7 @@ void frmAbout::ShowAboutForm(const QString& strTitle, const std::optional<QPixma
     if (vntIcon)
         form->imgIcon->setPixmap(*vntIcon);
     platform::centreOverOwner(form);
+    platform::closeOnAltF4(form);
     form->exec();
 }
 

@@ -275,6 +275,7 @@ void frmVelmora::mnuInstructions_Click()
 {
     QMessageBox box(QMessageBox::Information, board::kInstructionsTitle, board::kInstructionsText, QMessageBox::Ok, this);
     platform::centreOverOwner(&box);
+    platform::closeOnAltF4(&box);
     box.exec();
     takeBackFocus();
 }
@@ -388,7 +389,7 @@ void frmVelmora::takeBackFocus()
 {
     // A window kept out of the taskbar is not always given the focus back
     // by the window manager when a box it opened closes.
-    platform::keepKeyboardAfterBox(this);
+    platform::takeKeyboard(this);
 }
 
 void frmVelmora::placeCounterAt(std::int16_t point)

@@ -6,7 +6,7 @@ namespace platform {
 
 QFont dialogFont()
 {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(dialogFontFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.25);
     return font;

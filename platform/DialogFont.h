@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 namespace platform {
 
-// The desktop's dialog font: an 8.25-point sans with Arial's metrics. The
-// menu bar's spacer captions are measured in it.
+// The desktop's dialog font: 8.25 points, in the system's own dialog family
+// where it has one, else a sans with Arial's metrics. The menu bar's spacer
+// captions are measured in it.
 QFont dialogFont();
+
+// The families dialogFont() asks for, the first one found wins.
+QStringList dialogFontFamilies();
 
 // Makes the dialog font the default of every widget of the program.
 void useDialogFontAsDefault();

@@ -3,13 +3,11 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-#include <fontconfig/fontconfig.h>
-
 namespace platform {
 
 EarlyFontSetup::EarlyFontSetup()
     : m_reader([applicationExists = m_applicationExists.get_future()]() mutable {
-        FcInit();
+        readFontConfiguration();
         if (!applicationExists.get())
             return;
         QFontDatabase::families();

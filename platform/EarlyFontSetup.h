@@ -26,6 +26,9 @@ public:
     void wait();
 
 private:
+    // What the system's fonts need before Qt can list them: fontconfig's
+    // configuration on Linux.
+    static void readFontConfiguration();
     void tellThread(bool applicationExists);
 
     std::promise<bool> m_applicationExists;

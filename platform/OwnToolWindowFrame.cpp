@@ -1,88 +1,11 @@
 #include "platform/OwnToolWindowFrame.h"
 
-#include <QGuiApplication>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QShortcut>
-#include <QTimer>
-#include <QWindow>
-#include <chrono>
-#include <memory>
 #include <QWidget>
-#include <cstdlib>
-#include <cstring>
-#include <xcb/xcb.h>
 
 namespace platform {
-
-namespace {
-
-// How long after a box closes the window manager may still be handing the
-// keyboard on.
-constexpr std::chrono::milliseconds kBoxClosingTime{1000};
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (reply == nullptr)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
-}
-
-void keepOutOfTaskbar(QWidget* window)
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-    if (connection == nullptr)
-        return;
-    const xcb_atom_t states[] = {internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                 internAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
-                        internAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
-    xcb_flush(connection);
-}
-
-namespace {
-
-void takeKeyboard(QWidget* window)
-{
-    // Asked of the window manager, which not every one grants to a window
-    // kept out of the taskbar, and told the X server directly, which the
-    // program may do as the box that had the keyboard was its own.
-    window->activateWindow();
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-    if (connection == nullptr)
-        return;
-    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window->winId()), XCB_CURRENT_TIME);
-    xcb_flush(connection);
-}
-
-}
-
-void keepKeyboardAfterBox(QWidget* window)
-{
-    takeKeyboard(window);
-    // xfwm4 hands the keyboard on when the box goes, now and then after the
-    // program has taken it: if the window loses it to another program in
-    // the moment after the box closed, it takes it back once. Later on, that
-    // is the player's own choice.
-    auto* watch = new QObject(window);
-    auto hadKeyboard = std::make_shared<bool>(false);
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, watch, [window, watch, hadKeyboard](QWindow* focus) {
-        if (focus == window->windowHandle())
-            *hadKeyboard = true;
-        if (focus != nullptr || !*hadKeyboard)
-            return;
-        takeKeyboard(window);
-        watch->deleteLater();
-    });
-    QTimer::singleShot(kBoxClosingTime, watch, &QObject::deleteLater);
-}
 
 void dropWindowManagerFrame(QWidget* window)
 {

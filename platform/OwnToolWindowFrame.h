@@ -23,12 +23,13 @@ void dropWindowManagerFrame(QWidget* window);
 // window manager then floats it at that size instead of tiling it.
 void keepSize(QWidget* window);
 
-// Alt+F4 closes the window, as the frame's own system menu would; this holds
-// where the window manager binds no such key too.
+// Alt+F4 closes the window, the main window or a box, as the frame's own
+// system menu would; this holds where the window manager binds no such key
+// too.
 void closeOnAltF4(QWidget* window);
 
-// Asks the window manager to leave the window out of the taskbar and the
-// pager; Qt keeps window states it does not manage itself. Call it once the
+// Leaves the window out of the taskbar (on X11 the pager too, through window
+// states that Qt keeps since it does not manage them). Call it once the
 // window has its final size and place, just before it is first shown: it
 // creates the native window, and a native window created earlier and then
 // moved may go on reporting its first place to Qt, which then maps pointer
@@ -38,7 +39,7 @@ void keepOutOfTaskbar(QWidget* window);
 
 // Gives the window the keyboard back when a box over it has closed, also
 // where the window manager hands it on to another program's window.
-void keepKeyboardAfterBox(QWidget* window);
+void takeKeyboard(QWidget* window);
 
 // Puts the client area at kClientOffset and the menu bar directly above it,
 // both cut to the window's region (its mask).

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages that building, playing and testing need, the
-# ones that are missing only. Usage: install-dependencies.sh [play|test]
+# ones that are missing only. Usage: install-dependencies.sh [play|test|windows]...
 set -eu
 
 # qt6-wayland: Qt's Wayland platform plugin, with which the game runs
@@ -24,9 +24,22 @@ testing="
     lintian python3-debian libglib2.0-bin man-db
     valgrind
     weston xwayland sway grim wtype x11-xserver-utils libwayland-dev"
+# The Windows program: the cross compiler, Debian's Qt source unpacked and
+# built with Ninja, the icon drawn from the PNGs, the installer, and Wine to
+# run it here, with the fonts a Windows system has.
+windows="
+    mingw-w64 g++-mingw-w64-x86-64-posix dpkg-dev ninja-build imagemagick
+    nsis wine wine64 fonts-wine"
 
 wanted=$build_and_play
-[ "${1:-play}" = test ] && wanted="$wanted $testing"
+for set in "$@"; do
+    case $set in
+        play) ;;
+        test) wanted="$wanted $testing" ;;
+        windows) wanted="$wanted $windows" ;;
+        *) echo "Unknown package set: $set" >&2; exit 2 ;;
+    esac
+done
 
 missing=""
 for package in $wanted; do

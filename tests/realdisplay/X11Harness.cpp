@@ -116,8 +116,13 @@ QString X11Harness::copyProgramTo(const QString& folder)
 
 bool X11Harness::start(const QString& program, const QProcessEnvironment& environment)
 {
+    return start(program, {}, environment);
+}
+
+bool X11Harness::start(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+{
     process_.setProcessEnvironment(environment);
-    process_.start(program, {});
+    process_.start(program, arguments);
     if (!process_.waitForStarted()) {
         qWarning("cannot start %s: %s", qPrintable(program), qPrintable(process_.errorString()));
         return false;

@@ -31,6 +31,10 @@ public:
     // Starts the program and waits until its window is mapped.
     [[nodiscard]] bool start(const QString& program = programPath(),
                              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+    // The same for a command that becomes the program, as a runner that
+    // execs it does: its windows are those of the process started.
+    [[nodiscard]] bool start(const QString& command, const QStringList& arguments,
+                             const QProcessEnvironment& environment);
     QString windowId() const { return windowId_; }
     // Where the window lies on the screen, frame included.
     QRect windowGeometry() const;
@@ -49,6 +53,9 @@ public:
     // that name, or, for an empty name, any other, as a menu that pops up;
     // empty if none comes.
     QString waitForWindow(const QString& name = {}) const;
+    // The program's windows on the screen now besides this one: a menu or
+    // a box it shows.
+    QStringList otherWindows() const;
     // Until the window is gone or no longer shown.
     [[nodiscard]] static bool waitUntilClosed(const QString& windowId);
     // Whether a window has the keyboard, as a window manager gives it to a
@@ -103,9 +110,8 @@ private:
     QStringList mouseCommand(const QString& action, QPoint point, Qt::MouseButton button,
                              Qt::KeyboardModifiers modifiers) const;
     QStringList dragCommand(QPoint from, QPoint to) const;
-    // The program's windows on the screen, and those besides this one.
+    // The program's windows on the screen.
     QStringList visibleWindows() const;
-    QStringList otherWindows() const;
     QPoint toScreen(QPoint point) const;
 
     QProcess process_;

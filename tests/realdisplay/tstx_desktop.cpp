@@ -102,6 +102,9 @@ void DesktopTest::boxIsCentredAndGivesTheKeyboardBack_data()
     QTest::newRow("About, closed with Esc") << Item::About << QStringLiteral("Velmora") << QStringLiteral("Escape");
     QTest::newRow("Instructions, closed with Enter")
         << Item::Instructions << QStringLiteral("Velmora playing instructions") << QStringLiteral("Return");
+    QTest::newRow("About, closed with Alt+F4") << Item::About << QStringLiteral("Velmora") << QStringLiteral("alt+F4");
+    QTest::newRow("Instructions, closed with Alt+F4")
+        << Item::Instructions << QStringLiteral("Velmora playing instructions") << QStringLiteral("alt+F4");
 }
 
 void DesktopTest::boxIsCentredAndGivesTheKeyboardBack()
@@ -109,8 +112,8 @@ void DesktopTest::boxIsCentredAndGivesTheKeyboardBack()
     QFETCH(Item, item);
     QFETCH(QString, title);
     QFETCH(QString, closeKey);
-    // The game has the keyboard from its start; every box is opened with
-    // the keys alone, so each time they must reach the game.
+    // The game has the keyboard from its start and keeps it; every box is
+    // opened with the keys alone, so each time they must reach the game.
     QVERIFY(X11Harness::waitForFocus(x11_->windowId()));
     for (int opened = 1; opened <= kBoxesOpened; ++opened) {
         QVERIFY2(gamemenu::typeKeys(*x11_, item), qPrintable(QStringLiteral("box %1").arg(opened)));
@@ -127,6 +130,7 @@ void DesktopTest::boxIsCentredAndGivesTheKeyboardBack()
         QVERIFY(X11Harness::waitForFocus(box));
         QVERIFY(X11Harness::pressKeys(closeKey));
         QVERIFY(x11_->waitUntilClosed(box));
+        QVERIFY2(X11Harness::waitForFocus(x11_->windowId()), qPrintable(QStringLiteral("box %1").arg(opened)));
     }
     // And the last box's keys too: Alt+F4 ends the game.
     QVERIFY(X11Harness::pressKeys(QStringLiteral("alt+F4")));

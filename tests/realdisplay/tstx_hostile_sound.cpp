@@ -11,6 +11,7 @@
 #include "support/SoundFixtures.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -119,6 +121,26 @@ private:
     bool listening_ = false;
 };
 
+// A command as a player runs it: libpulse never starts a sound server for
+// root, so as root the command runs as the unprivileged user nobody.
+QStringList asPlayer(const QStringList& command)
+{
+    if (::getuid() != 0)
+        return command;
+    return QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                       QStringLiteral("--clear-groups")}
+        + command;
+}
+
+// A folder of the player's own, as XDG_RUNTIME_DIR must be.
+bool giveToPlayer(const QString& folder)
+{
+    if (::getuid() != 0)
+        return true;
+    const passwd* nobody = ::getpwnam("nobody");
+    return nobody != nullptr && ::chown(QFile::encodeName(folder).constData(), nobody->pw_uid, nobody->pw_gid) == 0;
+}
+
 bool waitForSoundServer(bool answering)
 {
     const QDeadlineTimer deadline(kServerTimeout);
@@ -155,6 +177,7 @@ private slots:
     void strangeDropWavKeepsMovesGoing();
     void gamePlaysOnWithoutSoundServer();
     void gamePlaysOnWithoutItsSoundPlugin();
+    void gameNeverStartsASoundServer();
     void exitDoesNotWaitForASilentSoundServer_data();
     void exitDoesNotWaitForASilentSoundServer();
     void cueReturnsWithTheSoundServer();
@@ -394,6 +417,62 @@ void HostileSoundTest::gamePlaysOnWithoutSoundServer()
     QVERIFY(makeNextMove());
     QVERIFY(recorder.stop());
     QCOMPARE(recorder.loudTime().count(), 0);
+    QVERIFY(quitGame());
+}
+
+// With no server running, libpulse would start one itself where its
+// configuration allows it; the game asks it not to.
+void HostileSoundTest::gameNeverStartsASoundServer()
+{
+    QVERIFY(quitGame());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                                     | QFile::ExeOther));
+    const QString program = X11Harness::copyProgramTo(folder.path());
+    QVERIFY(!program.isEmpty());
+    QVERIFY(QFile::copy(longTone_, folder.filePath(QStringLiteral("Drop.wav"))));
+    const QString home = folder.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkdir(home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(giveToPlayer(home));
+    // The server it would start only notes that it was started.
+    const QString started = home + QStringLiteral("/server-started");
+    const QString server = folder.filePath(QStringLiteral("sound-server"));
+    const QString configuration = folder.filePath(QStringLiteral("client.conf"));
+    const QString player = folder.filePath(QStringLiteral("play"));
+    // Each readable, and runnable, by the player.
+    const auto writeFile = [](const QString& path, const QByteArray& text) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size()
+            && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                   | QFile::ExeOther);
+    };
+    QVERIFY(writeFile(server, "#!/bin/sh\ntouch '" + QFile::encodeName(started) + "'\nexit 1\n"));
+    QVERIFY(writeFile(configuration, "autospawn = yes\ndaemon-binary = " + QFile::encodeName(server) + "\n"));
+    QVERIFY(writeFile(player, "#!/bin/sh\nexec " + QFile::encodeName(asPlayer({program}).join(QLatin1Char(' '))) + "\n"));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("PULSE_SERVER"));
+    environment.insert(QStringLiteral("PULSE_CLIENTCONFIG"), configuration);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+    // Any other client of the sound server starts it there.
+    QProcess client;
+    client.setProcessEnvironment(environment);
+    const QStringList pactl = asPlayer({QStringLiteral("pactl"), QStringLiteral("info")});
+    client.start(pactl.first(), pactl.mid(1));
+    QVERIFY(client.waitForFinished(20000));
+    QVERIFY(QFile::remove(started));
+
+    const QString usualProgram = std::exchange(program_, player);
+    const bool gameStarted = startGame(environment);
+    program_ = usualProgram;
+    QVERIFY(gameStarted);
+    QVERIFY(makeNextMove());
+    QVERIFY(makeNextMove());
+    QTest::qWait(static_cast<int>(kLongestCue.count()));
+    QVERIFY(!QFile::exists(started));
     QVERIFY(quitGame());
 }
 

@@ -6,11 +6,10 @@
 #include "BoardPixels.h"
 #include "GameMenu.h"
 #include "PlayedGame.h"
+#include "RecordingOpener.h"
 #include "X11Harness.h"
 #include "support/Play.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -95,29 +94,16 @@ private:
     [[nodiscard]] bool redoByClick(QPoint place);
     // The board's first empty hole, on paper.
     int emptyHole() const;
-    // What the program asked the desktop to open, a line per call.
-    QStringList opened() const;
 
-    QTemporaryDir desktop_;
+    RecordingOpener desktop_;
     std::unique_ptr<X11Harness> x11_;
     std::unique_ptr<PlayedGame> game_;
 };
 
 void GameMenuOnScreenTest::init()
 {
-    // The desktop's opener, first on the program's PATH, only notes what it
-    // is given: each argument in brackets, a line per call.
-    QVERIFY(desktop_.isValid());
-    QFile opener(desktop_.filePath(QStringLiteral("xdg-open")));
-    QVERIFY(opener.open(QIODevice::WriteOnly));
-    opener.write("#!/bin/sh\n"
-                 "line=\n"
-                 "for argument in \"$@\"; do line=\"$line[$argument]\"; done\n"
-                 "printf '%s\\n' \"$line\" >>\"$(dirname \"$0\")/opened\"\n");
-    opener.close();
-    QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PATH"), desktop_.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    QVERIFY(desktop_.create());
+    const QProcessEnvironment environment = desktop_.environment();
 
     x11_ = std::make_unique<X11Harness>();
     QVERIFY(x11_->start(X11Harness::programPath(), environment));
@@ -129,7 +115,7 @@ void GameMenuOnScreenTest::cleanup()
 {
     game_.reset();
     x11_.reset();
-    QFile::remove(desktop_.filePath(QStringLiteral("opened")));
+    desktop_.clear();
 }
 
 bool GameMenuOnScreenTest::choose(Item item, bool byMouse) const
@@ -155,14 +141,6 @@ int GameMenuOnScreenTest::emptyHole() const
     while (!ReferenceGame::onCross(point) || game_->paper().marbles().test(static_cast<std::size_t>(point)))
         ++point;
     return point;
-}
-
-QStringList GameMenuOnScreenTest::opened() const
-{
-    QFile calls(desktop_.filePath(QStringLiteral("opened")));
-    if (!calls.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(calls.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 void GameMenuOnScreenTest::ctrlAndShiftClickUndoAndRedo_data()
@@ -373,11 +351,11 @@ void GameMenuOnScreenTest::aboutLinkTurnsRedAndOpensItsAddressOnce()
 
     // The opener runs on its own; by the time the box has been closed a
     // second call from the same click would have come too.
-    QVERIFY(QTest::qWaitFor([this] { return !opened().isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return !desktop_.opened().isEmpty(); }, 10000));
     QVERIFY(X11Harness::waitForFocus(box));
     QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
     QVERIFY(x11_->waitUntilClosed(box));
-    QCOMPARE(opened(), QStringList{QLatin1Char('[') + address + QLatin1Char(']')});
+    QCOMPARE(desktop_.opened(), QStringList{QLatin1Char('[') + address + QLatin1Char(']')});
 }
 
 void GameMenuOnScreenTest::exitEndsTheProgramWithStatusZero_data()

@@ -1,4 +1,4 @@
-#include "platform/SoundPlayer.h"
+#include "platform/SoundPlayer_unix.h"
 
 #include "platform/WaveDecoder.h"
 

@@ -73,4 +73,4 @@ void XwaylandTest::withoutAnswerFromXItRunsOnWayland()
 }
 
 QTEST_GUILESS_MAIN(XwaylandTest)
-#include "tstw_xwayland.moc"
+#include "tstwl_xwayland.moc"

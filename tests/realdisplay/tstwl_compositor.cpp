@@ -216,4 +216,4 @@ QRect CompositorTest::popupPlace(const QImage& before) const
 }
 
 QTEST_GUILESS_MAIN(CompositorTest)
-#include "tstw_compositor.moc"
+#include "tstwl_compositor.moc"

@@ -1,0 +1,249 @@
+#include "platform/SoundService.h"
+#include "support/SoundFixtures.h"
+#include "support/WaveFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString dropWav()
+{
+    return qEnvironmentVariable("VELMORA_SOURCE_DIR") + QStringLiteral("/resources/Drop.wav");
+}
+
+}
+
+// The sound service with the Linux player plugin, heard through a real
+// sound server with a null sink, whose monitor is recorded.
+class tst_sound_player : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void playsOnceSoundServerAppears();
+    void playsEveryEncoding_data();
+    void playsEveryEncoding();
+    void newCueCutsOffTheOneStillPlaying();
+    void readsTheFileAtEachCue();
+    void badFilesLeaveTheServiceWorking();
+    void playsAgainOnceSoundServerReturns();
+
+private:
+    bool startSoundServer();
+    // What the null sink played while cues ran and for milliseconds after;
+    // empty when no recording could be made.
+    static QList<double> record(const std::function<void()>& cues, int milliseconds);
+
+    QTemporaryDir m_files;
+    QTemporaryDir m_serverHome;
+    QString m_socket;
+    std::unique_ptr<QProcess> m_server;
+};
+
+void tst_sound_player::initTestCase()
+{
+    QVERIFY(m_files.isValid());
+    QVERIFY(m_serverHome.isValid());
+    // Every connection, the service's included, goes to the server that the
+    // test starts and to no desktop's session server; until then there is
+    // none.
+    m_socket = m_serverHome.filePath(QStringLiteral("native"));
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(m_socket));
+    qputenv("PULSE_COOKIE", QFile::encodeName(m_serverHome.filePath(QStringLiteral(".config/pulse/cookie"))));
+}
+
+void tst_sound_player::cleanupTestCase()
+{
+    if (m_server) {
+        m_server->terminate();
+        m_server->waitForFinished();
+    }
+}
+
+bool tst_sound_player::startSoundServer()
+{
+    if (m_server)
+        return true;
+    const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+    if (pulseaudio.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
+        return false;
+    m_server = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), m_serverHome.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_serverHome.path());
+    m_server->setProcessEnvironment(environment);
+    m_server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_server->start(pulseaudio, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                                    QStringLiteral("--use-pid-file=no"), QStringLiteral("--realtime=no"),
+                                    QStringLiteral("--high-priority=no"), QStringLiteral("--log-level=error"),
+                                    QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=velmora_test norewinds=1"),
+                                    QStringLiteral("-L"), QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + m_socket});
+    QElapsedTimer waited;
+    waited.start();
+    while (!soundServerAnswers()) {
+        if (waited.hasExpired(10000))
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+QList<double> tst_sound_player::record(const std::function<void()>& cues, int milliseconds)
+{
+    QProcess recorder;
+    recorder.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("velmora_test.monitor"), QStringLiteral("--raw"),
+                                                QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+                                                QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
+    // Cues only once the recording runs, so that none is missed.
+    if (!recorder.waitForStarted() || !QTest::qWaitFor([&recorder] { return recorder.bytesAvailable() > 0; }, 5000))
+        return {};
+    cues();
+    QTest::qWait(milliseconds);
+    recorder.terminate();
+    recorder.waitForFinished();
+    const QByteArray bytes = recorder.readAllStandardOutput();
+    QList<double> samples;
+    for (qsizetype at = 0; at + 1 < bytes.size(); at += 2)
+        samples << qFromLittleEndian<qint16>(bytes.constData() + at) / 32768.0;
+    // Shorter than asked means the recorder lost its hold; such a recording
+    // proves nothing either way.
+    return samples.size() >= milliseconds * 44 ? samples : QList<double> {};
+}
+
+void tst_sound_player::playsOnceSoundServerAppears()
+{
+    // A cue while no server runs is silent and must not keep later ones
+    // from being heard.
+    platform::playSoundAsync(dropWav());
+    QTest::qWait(300);
+    if (!startSoundServer())
+        QSKIP("needs pulseaudio, parec and pactl");
+
+    const QList<double> recorded = record([] { platform::playSoundAsync(dropWav()); }, 1000);
+    QVERIFY(!recorded.isEmpty());
+    QVERIFY2(peakOf(recorded) > 0.5, qPrintable(QString::number(peakOf(recorded))));
+}
+
+void tst_sound_player::playsEveryEncoding_data()
+{
+    addWaveEncodingRows();
+}
+
+void tst_sound_player::playsEveryEncoding()
+{
+    QFETCH(QStringList, soxOptions);
+    if (!startSoundServer())
+        QSKIP("needs pulseaudio, parec and pactl");
+
+    const QString path = m_files.filePath(QStringLiteral("play ") + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".wav"));
+    makeToneWithSox(path, soxOptions, 0.3);
+    const QList<double> recorded = record([&path] { platform::playSoundAsync(path); }, 700);
+    QVERIFY(!recorded.isEmpty());
+    QVERIFY2(peakOf(recorded) > 0.4 && peakOf(recorded) < 0.6, qPrintable(QString::number(peakOf(recorded))));
+}
+
+void tst_sound_player::newCueCutsOffTheOneStillPlaying()
+{
+    if (!startSoundServer())
+        QSKIP("needs pulseaudio, parec and pactl");
+    const QString longTone = m_files.filePath(QStringLiteral("long.wav"));
+    makeToneWithSox(longTone, {QStringLiteral("-r"), QStringLiteral("44100")}, 3.0);
+
+    const QList<double> recorded = record([&longTone] {
+        platform::playSoundAsync(longTone);
+        QTest::qWait(400);
+        platform::playSoundAsync(dropWav());
+    }, 1400);
+
+    QVERIFY(!recorded.isEmpty());
+    const auto onset = std::find_if(recorded.cbegin(), recorded.cend(), [](double sample) { return std::abs(sample) > 0.2; });
+    QVERIFY(onset != recorded.cend());
+    // Held at full strength a while after it began, as only the long tone is...
+    const double afterOnset = peakOf(recorded.mid(onset - recorded.cbegin() + 4410, 4410));
+    QVERIFY2(afterOnset > 0.4, qPrintable(QString::number(afterOnset)));
+    // ...which would still sound here if the second cue had not cut it off.
+    const double lastHalfSecond = peakOf(recorded, recorded.size() - 22050);
+    QVERIFY2(lastHalfSecond < 0.01, qPrintable(QString::number(lastHalfSecond)));
+}
+
+void tst_sound_player::readsTheFileAtEachCue()
+{
+    if (!startSoundServer())
+        QSKIP("needs pulseaudio, parec and pactl");
+    const QString path = m_files.filePath(QStringLiteral("changing/Drop.wav"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    auto heardFromCue = [this, &path] {
+        const QList<double> recorded = record([&path] { platform::playSoundAsync(path); }, 1000);
+        return recorded.isEmpty() ? -1.0 : peakOf(recorded);
+    };
+
+    QCOMPARE(heardFromCue(), 0.0);
+    QVERIFY(QFile::copy(dropWav(), path));
+    QVERIFY(heardFromCue() > 0.5);
+    QVERIFY(QFile::remove(path));
+    makeToneWithSox(path, {}, 0.2, 0.0);
+    QCOMPARE(heardFromCue(), 0.0);
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(heardFromCue(), 0.0);
+}
+
+void tst_sound_player::badFilesLeaveTheServiceWorking()
+{
+    const QString huge = m_files.filePath(QStringLiteral("huge-cue.wav"));
+    QVERIFY(writeSparseWave(huge, 1024 * kMiB, 44100, 2));
+    const QString fifo = m_files.filePath(QStringLiteral("cue-fifo.wav"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString random = m_files.filePath(QStringLiteral("cue-random.wav"));
+    writeFile(random, QByteArray(4096, '\x5a'));
+    auto cues = [&] {
+        for (const QString& bad : {huge, fifo, random, m_files.path(), m_files.filePath(QStringLiteral("missing.wav")), huge})
+            platform::playSoundAsync(bad);
+        platform::playSoundAsync(dropWav());
+    };
+    if (!startSoundServer()) {
+        cues();
+        QSKIP("needs pulseaudio, parec and pactl to hear the last cue");
+    }
+
+    const QList<double> recorded = record(cues, 1000);
+    QVERIFY(!recorded.isEmpty());
+    QVERIFY2(peakOf(recorded) > 0.5, qPrintable(QString::number(peakOf(recorded))));
+}
+
+void tst_sound_player::playsAgainOnceSoundServerReturns()
+{
+    if (!startSoundServer())
+        QSKIP("needs pulseaudio, parec and pactl");
+    // The service's connection to the server goes down with it.
+    QVERIFY(!record([] { platform::playSoundAsync(dropWav()); }, 500).isEmpty());
+    m_server->terminate();
+    QVERIFY(m_server->waitForFinished());
+    m_server.reset();
+    platform::playSoundAsync(dropWav());
+    QTest::qWait(300);
+
+    QVERIFY(startSoundServer());
+    const QList<double> recorded = record([] { platform::playSoundAsync(dropWav()); }, 1000);
+    QVERIFY(!recorded.isEmpty());
+    QVERIFY2(peakOf(recorded) > 0.5, qPrintable(QString::number(peakOf(recorded))));
+}
+
+QTEST_GUILESS_MAIN(tst_sound_player)
+#include "tst_sound_player.moc"

@@ -1,0 +1,94 @@
+#include "WinePrefix.h"
+
+#include "X11Harness.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QtGlobal>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A fresh prefix takes some ten seconds here, more on a loaded machine.
+constexpr std::chrono::milliseconds kCreateTimeout = 180s;
+
+bool finish(QProcess& process, std::chrono::milliseconds timeout)
+{
+    if (!process.waitForStarted() || !process.waitForFinished(static_cast<int>(timeout.count()))) {
+        qWarning("%s did not run to its end: %s", qPrintable(process.program()), qPrintable(process.errorString()));
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit;
+}
+
+}
+
+WinePrefix::~WinePrefix()
+{
+    QProcess stop;
+    stop.setProcessEnvironment(environment());
+    stop.start(QStringLiteral("wineserver"), {QStringLiteral("--kill")});
+    finish(stop, 30s);
+}
+
+QString WinePrefix::windowsBuild()
+{
+    return qEnvironmentVariable("VELMORA_WINDOWS_BUILD");
+}
+
+QString WinePrefix::runner()
+{
+    return qEnvironmentVariable("VELMORA_RUN_UNDER_WINE");
+}
+
+QString WinePrefix::path() const
+{
+    return folder_.filePath(QStringLiteral("prefix"));
+}
+
+QString WinePrefix::driveC(const QString& path) const
+{
+    return QDir(this->path()).filePath(QStringLiteral("drive_c/") + path);
+}
+
+QProcessEnvironment WinePrefix::environment(QProcessEnvironment base) const
+{
+    base.insert(QStringLiteral("WINEPREFIX"), path());
+    return base;
+}
+
+bool WinePrefix::create()
+{
+    if (!folder_.isValid())
+        return false;
+    QProcess runner;
+    runner.setProcessChannelMode(QProcess::ForwardedChannels);
+    runner.start(WinePrefix::runner(), {path()});
+    return finish(runner, kCreateTimeout) && runner.exitCode() == 0;
+}
+
+int WinePrefix::run(const QStringList& command, std::chrono::milliseconds timeout) const
+{
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(runner(), QStringList{path()} + command);
+    return finish(program, timeout) ? program.exitCode() : -1;
+}
+
+bool WinePrefix::start(X11Harness& x11, const QString& program, const QProcessEnvironment& environment) const
+{
+    // The runner becomes Wine, which becomes the program: one process, whose
+    // windows the harness finds by its id.
+    return x11.start(runner(), {path(), program}, environment);
+}
+
+bool WinePrefix::waitUntilIdle(std::chrono::milliseconds timeout) const
+{
+    QProcess wait;
+    wait.setProcessEnvironment(environment());
+    wait.start(QStringLiteral("wineserver"), {QStringLiteral("--wait")});
+    return finish(wait, timeout) && wait.exitCode() == 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <chrono>
+
+class X11Harness;
+
+// A Windows of the test's own: a Wine prefix in a temporary folder, made
+// ready by the project's Wine runner (VELMORA_RUN_UNDER_WINE) on the
+// session's desktop and sound server. Its wineserver, and with it every
+// program still running in it, is stopped when the prefix goes.
+class WinePrefix {
+public:
+    WinePrefix() = default;
+    WinePrefix(const WinePrefix&) = delete;
+    WinePrefix& operator=(const WinePrefix&) = delete;
+    ~WinePrefix();
+
+    // The folder of the Windows build (VELMORA_WINDOWS_BUILD) that the
+    // tests are given.
+    static QString windowsBuild();
+
+    // Creates the prefix; false if Wine could not.
+    [[nodiscard]] bool create();
+    // Where a path of the prefix's drive C: lies on this side.
+    QString driveC(const QString& path = {}) const;
+
+    // Runs command, a Windows program and its arguments, to its end;
+    // its exit code, or -1 if it failed to start or to end in time.
+    int run(const QStringList& command, std::chrono::milliseconds timeout) const;
+    // Starts program under Wine through x11 and waits for its window.
+    [[nodiscard]] bool start(X11Harness& x11, const QString& program,
+                             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) const;
+    // Until every program in the prefix has ended, as an installer that
+    // hands its work on to another process has.
+    [[nodiscard]] bool waitUntilIdle(std::chrono::milliseconds timeout) const;
+
+private:
+    QString path() const;
+    QProcessEnvironment environment(QProcessEnvironment base = QProcessEnvironment::systemEnvironment()) const;
+    static QString runner();
+
+    QTemporaryDir folder_;
+};

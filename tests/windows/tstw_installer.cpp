@@ -1,0 +1,103 @@
+// The Windows installer under Wine, as a player's Windows runs it: silently
+// (/S) into Program Files, with a Start-menu entry and an entry in the list
+// of programs; the installed program starts and shows its board; its
+// uninstaller takes it all away again. The steps run in order, on one
+// Windows of their own.
+#include "GameMenu.h"
+#include "PlayedGame.h"
+#include "WinePrefix.h"
+#include "X11Harness.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kInstalledFolder = QStringLiteral("Program Files/Velmora");
+const QString kUninstallKey = QStringLiteral("HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velmora");
+constexpr std::chrono::milliseconds kInstallTimeout = 180s;
+
+}
+
+class InstallerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void installsSilentlyIntoProgramFiles();
+    void installedProgramStartsAndEnds();
+    void uninstallerTakesItAway();
+
+private:
+    // The Start-menu entries of the game, for every user or this one.
+    QStringList startMenuEntries() const;
+    bool listedAmongPrograms() const;
+
+    WinePrefix wine_;
+};
+
+void InstallerTest::initTestCase()
+{
+    const QString installer = QDir(WinePrefix::windowsBuild()).filePath(QStringLiteral("velmora-1.0.1-win64.exe"));
+    QVERIFY2(QFileInfo::exists(installer),
+             qPrintable(QStringLiteral("no installer %1 (tools/windows/build.sh makes it)").arg(installer)));
+    QVERIFY(wine_.create());
+    QCOMPARE(wine_.run({installer, QStringLiteral("/S")}, kInstallTimeout), 0);
+    QVERIFY(wine_.waitUntilIdle(kInstallTimeout));
+}
+
+QStringList InstallerTest::startMenuEntries() const
+{
+    QStringList entries;
+    QDirIterator links(wine_.driveC(), {QStringLiteral("Velmora.lnk")}, QDir::Files, QDirIterator::Subdirectories);
+    while (links.hasNext()) {
+        const QString link = links.next();
+        if (link.contains(QStringLiteral("/Start Menu/Programs/")))
+            entries << link;
+    }
+    return entries;
+}
+
+bool InstallerTest::listedAmongPrograms() const
+{
+    return wine_.run({QStringLiteral("reg"), QStringLiteral("query"), kUninstallKey}, 60s) == 0;
+}
+
+void InstallerTest::installsSilentlyIntoProgramFiles()
+{
+    for (const QString& file : {QStringLiteral("velmora.exe"), QStringLiteral("Drop.wav"),
+                                QStringLiteral("platforms/qwindows.dll"), QStringLiteral("Uninstall.exe")})
+        QVERIFY2(QFileInfo::exists(wine_.driveC(kInstalledFolder + QLatin1Char('/') + file)), qPrintable(file));
+    QCOMPARE(startMenuEntries().size(), 1);
+    QVERIFY(listedAmongPrograms());
+}
+
+void InstallerTest::installedProgramStartsAndEnds()
+{
+    X11Harness x11;
+    QVERIFY(wine_.start(x11, wine_.driveC(kInstalledFolder + QStringLiteral("/velmora.exe"))));
+    const PlayedGame game(x11);
+    QCOMPARE(game.shown(), game.expected());
+    QVERIFY(gamemenu::chooseByKeys(x11, gamemenu::Item::Exit));
+    QVERIFY(x11.waitForExit(20s));
+    QCOMPARE(x11.process().exitCode(), 0);
+}
+
+void InstallerTest::uninstallerTakesItAway()
+{
+    // The uninstaller runs from a copy of itself, and returns before the copy
+    // is done.
+    QCOMPARE(wine_.run({wine_.driveC(kInstalledFolder + QStringLiteral("/Uninstall.exe")), QStringLiteral("/S")},
+                       kInstallTimeout),
+             0);
+    QVERIFY(wine_.waitUntilIdle(kInstallTimeout));
+    QVERIFY(!QFileInfo::exists(wine_.driveC(kInstalledFolder + QStringLiteral("/velmora.exe"))));
+    QCOMPARE(startMenuEntries(), QStringList{});
+    QVERIFY(!listedAmongPrograms());
+}
+
+QTEST_GUILESS_MAIN(InstallerTest)
+#include "tstw_installer.moc"

@@ -1,0 +1,227 @@
+// The Windows program, as the Windows build deploys it, under Wine on the
+// session's X server, window manager and sound server, played as a player
+// plays it: its round window, a move and its cue through Wine's sound
+// driver, undo and redo by click, the Game menu by its key, a link of the
+// About box handed to the desktop through Wine, Exit; and without its
+// Drop.wav, silence and no complaint, until the file is back.
+#include "AudioRecorder.h"
+#include "BoardPixels.h"
+#include "GameMenu.h"
+#include "PlayedGame.h"
+#include "RecordingOpener.h"
+#include "WinePrefix.h"
+#include "X11Harness.h"
+#include "support/Play.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace boardpixels;
+using namespace std::chrono_literals;
+using gamemenu::Item;
+
+namespace {
+
+const QPoint kBackground = kClientOrigin + play::kBackground;
+// Below it, far enough that a second click is no double-click.
+const QPoint kOtherBackground = kBackground + QPoint(0, 16);
+const QString kAboutTitle = QStringLiteral("Velmora");
+// The About box's web link, in its client area.
+const QPoint kOnWebLink(68, 104);
+
+// Copies the folder and all it holds; false if anything failed.
+bool copyFolder(const QString& from, const QString& to)
+{
+    QDirIterator entries(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString source = entries.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
+            return false;
+    }
+    return true;
+}
+
+}
+
+class WindowsProgramTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void rootShowsOutsideTheDisc_data();
+    void rootShowsOutsideTheDisc();
+    void legalDragJumpsAndIsHeard();
+    void ctrlClickUndoesAndShiftClickRedoes();
+    void altGOpensTheGameMenuUnderItsTitle();
+    void aboutLinkReachesTheDesktop();
+    void exitEndsTheProgramWithStatusZero();
+    void silentWithoutDropWavUntilItIsBack();
+
+private:
+    // The program of a copy of the deploy folder.
+    QString program(const QTemporaryDir& copy) const;
+
+    QTemporaryDir deployed_;
+    RecordingOpener desktop_;
+    WinePrefix wine_;
+    QImage rootBefore_;
+    std::unique_ptr<X11Harness> x11_;
+    std::unique_ptr<PlayedGame> game_;
+};
+
+void WindowsProgramTest::initTestCase()
+{
+    const QString deploy = QDir(WinePrefix::windowsBuild()).filePath(QStringLiteral("deploy"));
+    QVERIFY2(QFileInfo::exists(deploy + QStringLiteral("/velmora.exe")),
+             qPrintable(QStringLiteral("no Windows program in %1 (tools/windows/build.sh makes it)").arg(deploy)));
+    // A copy, so that a test may take from it what the build keeps.
+    QVERIFY(deployed_.isValid() && copyFolder(deploy, deployed_.path()));
+    QVERIFY(desktop_.create());
+    QVERIFY(wine_.create());
+    rootBefore_ = X11Harness::screenshot();
+    QVERIFY(!rootBefore_.isNull());
+}
+
+QString WindowsProgramTest::program(const QTemporaryDir& copy) const
+{
+    return copy.filePath(QStringLiteral("velmora.exe"));
+}
+
+void WindowsProgramTest::init()
+{
+    x11_ = std::make_unique<X11Harness>();
+    QVERIFY(wine_.start(*x11_, program(deployed_), desktop_.environment()));
+    game_ = std::make_unique<PlayedGame>(*x11_);
+    QCOMPARE(game_->shown(), game_->expected());
+}
+
+void WindowsProgramTest::cleanup()
+{
+    game_.reset();
+    x11_.reset();
+    desktop_.clear();
+}
+
+void WindowsProgramTest::rootShowsOutsideTheDisc_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::newRow("top left corner") << QPoint(0, 0);
+    QTest::newRow("top right corner") << QPoint(469, 0);
+    QTest::newRow("bottom left corner") << QPoint(0, 469);
+    QTest::newRow("bottom right corner") << QPoint(469, 469);
+}
+
+void WindowsProgramTest::rootShowsOutsideTheDisc()
+{
+    QFETCH(QPoint, point);
+    const QImage shot = x11_->steadyWindowShot();
+    QVERIFY(!shot.isNull());
+    QCOMPARE(shot.size(), QSize(470, 470));
+    QCOMPARE(shot.pixelColor(point), rootBefore_.pixelColor(x11_->windowGeometry().topLeft() + point));
+    QVERIFY(isBackground(shot.pixelColor(kBackground)));
+}
+
+void WindowsProgramTest::legalDragJumpsAndIsHeard()
+{
+    AudioRecorder recorder;
+    QVERIFY(recorder.start());
+    QVERIFY(game_->jump(play::kSolution[0]));
+    QCOMPARE(game_->shown(), game_->expected());
+    QVERIFY(recorder.stop());
+    QVERIFY2(recorder.bursts().size() == 1, qPrintable(recorder.burstsText()));
+}
+
+void WindowsProgramTest::ctrlClickUndoesAndShiftClickRedoes()
+{
+    QVERIFY(game_->jump(play::kSolution[0]));
+    QCOMPARE(game_->shown(), game_->expected());
+
+    AudioRecorder recorder;
+    QVERIFY(recorder.start());
+    game_->paper().undo();
+    QVERIFY(x11_->click(kBackground, Qt::LeftButton, Qt::ControlModifier));
+    QCOMPARE(game_->shown(), game_->expected());
+    game_->paper().redo();
+    QVERIFY(x11_->click(kOtherBackground, Qt::LeftButton, Qt::ShiftModifier));
+    QCOMPARE(game_->shown(), game_->expected());
+    QVERIFY(recorder.stop());
+    QVERIFY2(recorder.bursts().size() == 2, qPrintable(recorder.burstsText()));
+}
+
+void WindowsProgramTest::altGOpensTheGameMenuUnderItsTitle()
+{
+    QVERIFY(x11_->activateWindow());
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("alt+g")));
+    const QString menu = x11_->waitForWindow();
+    QVERIFY(!menu.isEmpty());
+    const QRect place = x11_->placeOf(menu);
+    QVERIFY2(place.left() <= gamemenu::kTitle.x() && place.right() > gamemenu::kTitle.x()
+                 && place.top() > gamemenu::kTitle.y() && place.top() <= kClientOrigin.y() + 4,
+             qPrintable(QStringLiteral("the menu lies at %1,%2").arg(place.left()).arg(place.top())));
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
+    QVERIFY(x11_->waitUntilClosed(menu));
+}
+
+void WindowsProgramTest::aboutLinkReachesTheDesktop()
+{
+    QVERIFY(gamemenu::chooseByKeys(*x11_, Item::About));
+    const QString box = x11_->waitForWindow(kAboutTitle);
+    QVERIFY(!box.isEmpty());
+    QVERIFY(x11_->click(x11_->placeOf(box).topLeft() + kOnWebLink));
+    // Wine's browser passes the address on to the desktop's opener.
+    QVERIFY(QTest::qWaitFor([this] { return !desktop_.opened().isEmpty(); }, 20000));
+    QCOMPARE(desktop_.opened(), QStringList{QStringLiteral("[" VELMORA_WEB_ADDRESS "]")});
+    QVERIFY(X11Harness::waitForFocus(box));
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
+    QVERIFY(x11_->waitUntilClosed(box));
+}
+
+void WindowsProgramTest::exitEndsTheProgramWithStatusZero()
+{
+    QVERIFY(gamemenu::chooseByKeys(*x11_, Item::Exit));
+    QVERIFY(x11_->waitForExit(20s));
+    QCOMPARE(x11_->process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(x11_->process().exitCode(), 0);
+}
+
+void WindowsProgramTest::silentWithoutDropWavUntilItIsBack()
+{
+    cleanup();
+    QTemporaryDir silent;
+    QVERIFY(silent.isValid() && copyFolder(deployed_.path(), silent.path()));
+    QVERIFY(QFile::remove(silent.filePath(QStringLiteral("Drop.wav"))));
+    x11_ = std::make_unique<X11Harness>();
+    QVERIFY(wine_.start(*x11_, program(silent)));
+    game_ = std::make_unique<PlayedGame>(*x11_);
+    QCOMPARE(game_->shown(), game_->expected());
+
+    AudioRecorder recorder;
+    QVERIFY(recorder.start());
+    QVERIFY(game_->jump(play::kSolution.first(2)));
+    QCOMPARE(game_->shown(), game_->expected());
+    QVERIFY(recorder.stop());
+    QVERIFY2(recorder.bursts().isEmpty(), qPrintable(recorder.burstsText()));
+    QCOMPARE(x11_->otherWindows(), QStringList{});
+
+    // The program reads the file at each cue.
+    QVERIFY(QFile::copy(deployed_.filePath(QStringLiteral("Drop.wav")), silent.filePath(QStringLiteral("Drop.wav"))));
+    AudioRecorder again;
+    QVERIFY(again.start());
+    QVERIFY(game_->jump(play::kSolution[2]));
+    QCOMPARE(game_->shown(), game_->expected());
+    QVERIFY(again.stop());
+    QVERIFY2(again.bursts().size() == 1, qPrintable(again.burstsText()));
+    QVERIFY(gamemenu::chooseByKeys(*x11_, Item::Exit));
+    QVERIFY(x11_->waitForExit(20s));
+    QCOMPARE(x11_->process().exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(WindowsProgramTest)
+#include "tstw_windows_program.moc"

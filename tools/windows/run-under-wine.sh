@@ -1,0 +1,36 @@
+#!/bin/sh
+# Runs a Windows program under Wine in the Wine prefix PREFIX, created on
+# first use and shared by every later run: CTest's emulator for the Windows
+# test programs. With no program, only makes the prefix ready.
+# Usage: run-under-wine.sh PREFIX [PROGRAM [ARGS...]]
+#
+# Wine keeps variables named QT_* to its own Unix side and hands WINEQT_* to
+# the program as QT_*, so each QT_* variable is passed on that way. Qt's
+# messages go to the standard error, where CTest reads them, rather than to
+# the Windows debugger channel.
+set -eu
+if [ $# -lt 1 ]; then
+    echo "usage: $0 PREFIX [PROGRAM [ARGS...]]" >&2
+    exit 2
+fi
+prefix=$1
+shift
+
+export WINEPREFIX="$prefix"
+export WINEDEBUG=-all
+# No offers to install Mono or Gecko, no menu entries on the host's desktop.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    export "WINE$name=$(printenv "$name")"
+done
+export WINEQT_FORCE_STDERR_LOGGING=1
+
+# Creating a prefix takes seconds; tests started at the same time wait for
+# the first to finish it. Its own wineserver then serves them all.
+mkdir -p "$(dirname "$prefix")"
+(
+    flock 9
+    [ -f "$prefix/system.reg" ] || "$(dirname "$0")/new-wine-prefix.sh" "$prefix"
+) 9>"$prefix.lock"
+
+[ $# -eq 0 ] || exec wine "$@"
