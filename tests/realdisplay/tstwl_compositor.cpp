@@ -2,10 +2,10 @@
 // X server runs beside it, and through Xwayland where one does (sway's own
 // draws an X window's whole box, whatever its shape): a disc with the
 // compositor's own background in its corners, the blue rim and the starting
-// board; where the compositor takes
-// the harness's pointer and keys (sway), a move by pointer, no input
-// outside the disc, the Game menu by Alt+G and by mouse, the About box, Exit
-// and Alt+F4. CTest names the cases each compositor runs.
+// board; where the compositor takes the harness's pointer and keys (sway), a
+// move by pointer, no input outside the disc, the Game menu by Alt+G and by
+// mouse, the About box, Exit and Alt+F4. CTest names the cases each
+// compositor runs.
 #include "BoardPixels.h"
 #include "DiscShape.h"
 #include "GameView.h"
