@@ -33,6 +33,7 @@ dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g' >
 for package in libqt6widgets6 libpulse0 libsndfile1 qt6-qpa-plugins fonts-liberation2; do
     check "depends on $package" grep -qx "$package" "$scratch/depends"
 done
+check "recommends qt6-wayland" sh -c 'dpkg-deb -f "$1" Recommends | grep -qw qt6-wayland' sh "$deb"
 
 program_dir=usr/lib/games/velmora
 icon_sizes="16 22 24 32 48 64 128 256"
