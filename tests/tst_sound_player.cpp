@@ -114,17 +114,24 @@ QList<double> tst_sound_player::record(const std::function<void()>& cues, int mi
     // Cues only once the recording runs, so that none is missed.
     if (!recorder.waitForStarted() || !QTest::qWaitFor([&recorder] { return recorder.bytesAvailable() > 0; }, 5000))
         return {};
+    const qint64 bytesBeforeCues = recorder.bytesAvailable();
     cues();
     QTest::qWait(milliseconds);
+    // On a loaded machine the recorder hands on what the sink played some
+    // time after it was played: the recording goes on until it holds the
+    // asked time's sound after the cues too. One that never does lost its
+    // hold, and proves nothing either way.
+    const qint64 bytesWanted = bytesBeforeCues + qint64(milliseconds) * 44100 / 1000 * 2;
+    const bool complete = QTest::qWaitFor([&recorder, bytesWanted] { return recorder.bytesAvailable() >= bytesWanted; }, 10000);
     recorder.terminate();
     recorder.waitForFinished();
+    if (!complete)
+        return {};
     const QByteArray bytes = recorder.readAllStandardOutput();
     QList<double> samples;
     for (qsizetype at = 0; at + 1 < bytes.size(); at += 2)
         samples << qFromLittleEndian<qint16>(bytes.constData() + at) / 32768.0;
-    // Shorter than asked means the recorder lost its hold; such a recording
-    // proves nothing either way.
-    return samples.size() >= milliseconds * 44 ? samples : QList<double> {};
+    return samples;
 }
 
 void tst_sound_player::playsOnceSoundServerAppears()
