@@ -1,20 +1,22 @@
 #include "WaylandHarness.h"
 
+#include "DiscShape.h"
+#include "ToolRun.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace std::chrono_literals;
+using harness::kDragSteps;
+using harness::kToolTimeout;
+using harness::runTool;
+using harness::steadyShot;
 
 namespace {
 
-constexpr std::chrono::milliseconds kToolTimeout = 20s;
-constexpr std::chrono::milliseconds kSteadyTimeout = 10s;
 constexpr QSize kWindowSize{470, 470};
-// The ellipse's box, the part of the window a compositor shows painted.
-constexpr QPoint kEllipseTopLeft{20, 19};
-constexpr int kDragSteps = 12;
 // How long a modifier key stays down around a click.
 constexpr std::chrono::milliseconds kKeyHeld = 1500ms;
 
@@ -27,42 +29,6 @@ QString desktop()
 bool onSway()
 {
     return desktop().startsWith(QLatin1String("sway"));
-}
-
-// Runs a tool in folder (the current one when empty) and gives its standard
-// output, or a null array when it failed.
-QByteArray runTool(const QString& program, const QStringList& arguments, const QString& folder = {})
-{
-    QProcess tool;
-    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    tool.setWorkingDirectory(folder);
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(static_cast<int>(kToolTimeout.count()))) {
-        qWarning("%s did not finish: %s", qPrintable(program), qPrintable(tool.errorString()));
-        tool.kill();
-        tool.waitForFinished();
-        return {};
-    }
-    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-        return {};
-    QByteArray output = tool.readAllStandardOutput();
-    return output.isNull() ? QByteArray("") : output;
-}
-
-// A shot from take once ready holds for it and two shots in a row are alike,
-// or a null image if that does not come to pass.
-QImage steadyShot(const std::function<QImage()>& take, const std::function<bool(const QImage&)>& ready = {})
-{
-    const QDeadlineTimer deadline(kSteadyTimeout);
-    QImage previous;
-    while (!deadline.hasExpired()) {
-        QImage shot = take();
-        if (!shot.isNull() && shot == previous && (!ready || ready(shot)))
-            return shot;
-        previous = std::move(shot);
-        QTest::qWait(50);
-    }
-    return {};
 }
 
 }
@@ -123,18 +89,23 @@ bool WaylandHarness::start(const QProcessEnvironment& environment)
         return false;
     }
     paintedArea_ = changedArea(screenBefore_, shown);
-    windowOrigin_ = paintedArea_.topLeft() - kEllipseTopLeft;
+    windowOrigin_ = paintedArea_.topLeft() - discshape::kEllipse.topLeft().toPoint();
     return true;
 }
 
 QImage WaylandHarness::screenshot()
 {
     if (onSway())
-        return QImage::fromData(runTool(QStringLiteral("grim"), {QStringLiteral("-t"), QStringLiteral("ppm"),
-                                                                 QStringLiteral("-")}));
+    {
+        QByteArray shot;
+        if (!runTool(QStringLiteral("grim"), {QStringLiteral("-t"), QStringLiteral("ppm"), QStringLiteral("-")}, &shot))
+            return {};
+        return QImage::fromData(shot);
+    }
     // weston's screenshooter writes a dated file into the folder it runs in.
     QTemporaryDir folder;
-    if (runTool(QStringLiteral("weston-screenshooter"), {}, folder.path()).isNull())
+    if (!runTool(QStringLiteral("weston-screenshooter"), {}, nullptr, kToolTimeout, QProcess::ForwardedErrorChannel,
+                 folder.path()))
         return {};
     const QStringList files = QDir(folder.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
     return files.size() == 1 ? QImage(folder.filePath(files.first())) : QImage();
@@ -221,14 +192,13 @@ bool WaylandHarness::drag(QPoint from, QPoint to)
 
 bool WaylandHarness::pressAltKey(const QString& key)
 {
-    return !runTool(QStringLiteral("wtype"), {QStringLiteral("-M"), QStringLiteral("alt"), QStringLiteral("-k"), key,
-                                              QStringLiteral("-m"), QStringLiteral("alt")})
-                .isNull();
+    return runTool(QStringLiteral("wtype"), {QStringLiteral("-M"), QStringLiteral("alt"), QStringLiteral("-k"), key,
+                                             QStringLiteral("-m"), QStringLiteral("alt")});
 }
 
 bool WaylandHarness::pressKey(const QString& key)
 {
-    return !runTool(QStringLiteral("wtype"), {QStringLiteral("-k"), key}).isNull();
+    return runTool(QStringLiteral("wtype"), {QStringLiteral("-k"), key});
 }
 
 bool WaylandHarness::waitForExit(std::chrono::milliseconds timeout)

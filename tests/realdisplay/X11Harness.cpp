@@ -1,5 +1,7 @@
 #include "X11Harness.h"
 
+#include "ToolRun.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -9,40 +11,18 @@
 #include <QtGlobal>
 
 using namespace std::chrono_literals;
+using harness::kDragSteps;
+using harness::kToolTimeout;
+using harness::runTool;
 
 namespace {
 
-// Long enough for a loaded machine, short enough that a hung tool fails the
-// test well before CTest's own timeout.
-constexpr std::chrono::milliseconds kToolTimeout = 20s;
 constexpr std::chrono::milliseconds kWindowTimeout = 20s;
-constexpr std::chrono::milliseconds kSteadyTimeout = 10s;
 
 // A pause after each pointer move, so that the program has seen the pointer
 // arrive before a button changes.
 const QString kSettle = QStringLiteral("0.05");
-// A drag passes its way in steps, at about the pace of a hand.
-constexpr int kDragSteps = 12;
 const QString kDragStepPause = QStringLiteral("0.02");
-
-// A tool's complaints are passed on, or, with SeparateChannels, dropped.
-bool runTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr,
-             std::chrono::milliseconds timeout = kToolTimeout,
-             QProcess::ProcessChannelMode errors = QProcess::ForwardedErrorChannel)
-{
-    QProcess tool;
-    tool.setProcessChannelMode(errors);
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(static_cast<int>(timeout.count()))) {
-        qWarning("%s did not finish: %s", qPrintable(program), qPrintable(tool.errorString()));
-        tool.kill();
-        tool.waitForFinished();
-        return false;
-    }
-    if (output != nullptr)
-        *output = tool.readAllStandardOutput();
-    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
 
 bool xdotool(const QStringList& arguments)
 {
@@ -266,17 +246,10 @@ QImage X11Harness::steadyWindowShot(const std::function<bool(const QImage&)>& re
 
 QImage X11Harness::steadyWindowShot(const QString& windowId, const std::function<bool(const QImage&)>& ready)
 {
-    const QDeadlineTimer deadline(kSteadyTimeout);
-    QImage previous;
-    while (!deadline.hasExpired()) {
-        QImage shot = windowShot(windowId);
-        if (!shot.isNull() && shot == previous && (!ready || ready(shot)))
-            return shot;
-        previous = std::move(shot);
-        QTest::qWait(50);
-    }
-    qWarning("the window did not settle");
-    return {};
+    QImage shot = harness::steadyShot([&windowId] { return windowShot(windowId); }, ready);
+    if (shot.isNull())
+        qWarning("the window did not settle");
+    return shot;
 }
 
 QPoint X11Harness::toScreen(QPoint point) const

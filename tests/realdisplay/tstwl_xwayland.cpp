@@ -4,6 +4,7 @@
 // answers the program shows natively. Seen from the X side: weston's
 // X window manager draws its own grey frame and white ground behind a shaped
 // window, so its screenshots show that, not the program.
+#include "DiscShape.h"
 #include "WaylandHarness.h"
 #include "X11Harness.h"
 
@@ -58,7 +59,7 @@ void XwaylandTest::playersChoiceOfWaylandGoesFirst()
     QVERIFY(wayland.start(environment));
     // A native window, painted to the disc's box; under weston's X window
     // manager the window would show framed, larger than its own 470 pixels.
-    QCOMPARE(wayland.paintedArea().size(), QSize(447, 448));
+    QCOMPARE(wayland.paintedArea().size(), discshape::kEllipse.size().toSize());
 }
 
 // DISPLAY names an X server that is not there (it was stopped, or never
@@ -69,7 +70,7 @@ void XwaylandTest::withoutAnswerFromXItRunsOnWayland()
     environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":65000"));
     WaylandHarness wayland;
     QVERIFY(wayland.start(environment));
-    QCOMPARE(wayland.paintedArea().size(), QSize(447, 448));
+    QCOMPARE(wayland.paintedArea().size(), discshape::kEllipse.size().toSize());
 }
 
 QTEST_GUILESS_MAIN(XwaylandTest)

@@ -6,6 +6,7 @@
 // as Qt scales it (CMake runs the layout checks once per density).
 #include "AudioRecorder.h"
 #include "BoardPixels.h"
+#include "DiscShape.h"
 #include "GameMenu.h"
 #include "X11Harness.h"
 #include "support/Play.h"
@@ -29,11 +30,11 @@ namespace {
 const board::MoveRecord kFirstMove = play::kSolution.first();
 
 // The window's shape and the rim at the standard density, in window
-// coordinates (see tstx_board.cpp).
-const QRectF kEllipse(20, 19, 447, 448);
-const QRectF kRimCircle(21, 19, 445, 445);
-constexpr double kRimWidth = 3.0;
-constexpr int kMenuBarBottom = 37;
+// coordinates.
+using discshape::kEllipse;
+using discshape::kMenuBarBottom;
+using discshape::kRimCircle;
+using discshape::kRimWidth;
 constexpr int kWindowSize = 470;
 // Where the menu bar shows inside the disc, the Game menu's title among it.
 const QRect kTitleBand(QPoint(178, 20), QPoint(309, kMenuBarBottom));

@@ -1,5 +1,6 @@
 #include "WinePrefix.h"
 
+#include "ToolRun.h"
 #include "X11Harness.h"
 
 #include <QDir>
@@ -15,13 +16,7 @@ constexpr std::chrono::milliseconds kCreateTimeout = 180s;
 
 bool finish(QProcess& process, std::chrono::milliseconds timeout)
 {
-    if (!process.waitForStarted() || !process.waitForFinished(static_cast<int>(timeout.count()))) {
-        qWarning("%s did not run to its end: %s", qPrintable(process.program()), qPrintable(process.errorString()));
-        process.kill();
-        process.waitForFinished();
-        return false;
-    }
-    return process.exitStatus() == QProcess::NormalExit;
+    return harness::waitOrKill(process, timeout) && process.exitStatus() == QProcess::NormalExit;
 }
 
 }

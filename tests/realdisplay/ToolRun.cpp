@@ -1,0 +1,47 @@
+#include "ToolRun.h"
+
+#include <QDeadlineTimer>
+#include <QTest>
+#include <QtGlobal>
+
+namespace harness {
+
+bool waitOrKill(QProcess& process, std::chrono::milliseconds timeout)
+{
+    if (process.waitForFinished(static_cast<int>(timeout.count())))
+        return true;
+    qWarning("%s did not finish: %s", qPrintable(process.program()), qPrintable(process.errorString()));
+    process.kill();
+    process.waitForFinished();
+    return false;
+}
+
+bool runTool(const QString& program, const QStringList& arguments, QByteArray* output,
+             std::chrono::milliseconds timeout, QProcess::ProcessChannelMode errors, const QString& folder)
+{
+    QProcess tool;
+    tool.setProcessChannelMode(errors);
+    tool.setWorkingDirectory(folder);
+    tool.start(program, arguments);
+    if (!waitOrKill(tool, timeout))
+        return false;
+    if (output != nullptr)
+        *output = tool.readAllStandardOutput();
+    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+QImage steadyShot(const std::function<QImage()>& take, const std::function<bool(const QImage&)>& ready)
+{
+    const QDeadlineTimer deadline(kSteadyTimeout);
+    QImage previous;
+    while (!deadline.hasExpired()) {
+        QImage shot = take();
+        if (!shot.isNull() && shot == previous && (!ready || ready(shot)))
+            return shot;
+        previous = std::move(shot);
+        QTest::qWait(50);
+    }
+    return {};
+}
+
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <functional>
+
+// Running the desktop's command-line tools and waiting for the screen to
+// settle, shared by the harnesses of every display server.
+namespace harness {
+
+// Long enough for a loaded machine, short enough that a hung tool fails the
+// test well before CTest's own timeout.
+inline constexpr std::chrono::milliseconds kToolTimeout{20'000};
+inline constexpr std::chrono::milliseconds kSteadyTimeout{10'000};
+// A drag passes its way in steps, at about the pace of a hand.
+inline constexpr int kDragSteps = 12;
+
+// Waits for a started process to end; one that does not end in time is
+// killed, with a warning. True when it ended by itself, whatever its status.
+bool waitOrKill(QProcess& process, std::chrono::milliseconds timeout);
+
+// Runs a tool in folder (the current one when empty) and tells whether it
+// succeeded; its standard output goes to output when given. A tool's
+// complaints are passed on, or, with SeparateChannels, dropped.
+bool runTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr,
+             std::chrono::milliseconds timeout = kToolTimeout,
+             QProcess::ProcessChannelMode errors = QProcess::ForwardedErrorChannel, const QString& folder = {});
+
+// A shot from take once ready holds for it and two shots in a row are alike,
+// or a null image if that does not come to pass within kSteadyTimeout.
+QImage steadyShot(const std::function<QImage()>& take, const std::function<bool(const QImage&)>& ready = {});
+
+}
