@@ -137,8 +137,14 @@ start_x_server() {
         || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
     DISPLAY=:$(head -n 1 "$display_file")
     export DISPLAY
-    wait_until "$xvfb_pid" xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
-    # Qt takes its logical dots per inch from Xft.dpi, not from the screen size.
+    use_x_display "$xvfb_pid" Xvfb
+}
+
+# use_x_display PID NAME: waits until the X server on DISPLAY, which the
+# process PID runs, answers, and gives it the session's dots per inch: Qt
+# takes its logical dots per inch from Xft.dpi, not from the screen size.
+use_x_display() {
+    wait_until "$1" xdpyinfo || fail "$2 on $DISPLAY does not answer"
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
 }
 
@@ -182,11 +188,10 @@ END
 # on, and off.
 start_desktop_xfwm4() {
     start_x_server
-    start_window_manager xfwm4 xfwm4 --compositor=on
+    start_window_manager xfwm4 xfwm4 --compositor="${1:-on}"
 }
 start_desktop_xfwm4_without_compositor() {
-    start_x_server
-    start_window_manager xfwm4 xfwm4 --compositor=off
+    start_desktop_xfwm4 off
 }
 
 # i3, a tiling window manager, with a configuration of its own: the stock one
@@ -218,7 +223,7 @@ background_is_drawn() {
 # weston on its headless backend, with no panel; --debug lets
 # weston-screenshooter take shots. weston starts its Xwayland only when the
 # first X client connects.
-start_weston() {
+start_desktop_weston() {
     cat >"$session_dir/weston.ini" <<END
 [core]
 idle-time=0
@@ -242,17 +247,13 @@ END
     wait_until "$weston_pid" background_is_drawn weston-screenshooter \
         || fail "weston's shell did not draw its background: $(cat "$session_dir/weston.log")"
 }
-start_desktop_weston() {
-    start_weston
-}
 start_desktop_weston_xwayland() {
-    start_weston --xwayland
+    start_desktop_weston --xwayland
     local display
     display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$session_dir/weston.log")
     [ -n "$display" ] || fail "weston runs no Xwayland: $(cat "$session_dir/weston.log")"
     export DISPLAY=$display
-    wait_until "$started_pid" xdpyinfo || fail "Xwayland on $DISPLAY does not answer"
-    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
+    use_x_display "$started_pid" Xwayland
 }
 
 # sway on its headless backend, without Xwayland. sway refuses to run as
@@ -292,7 +293,7 @@ END
         wait_until "$sway_pid" test -s "$sway_dir/display" || fail "sway runs no Xwayland: $(cat "$session_dir/sway.log")"
         DISPLAY=$(cat "$sway_dir/display")
         export DISPLAY
-        wait_until "$sway_pid" xdpyinfo || fail "Xwayland on $DISPLAY does not answer"
+        use_x_display "$sway_pid" Xwayland
     fi
     start_process keyboard wtype -s 86400000
     seat_has_keyboard() { swaymsg -t get_inputs | grep -q '"type": "keyboard"'; }
