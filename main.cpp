@@ -1,8 +1,8 @@
 #include "board/frmVelmora.h"
-#include "platform/DialogFont.h"
-#include "platform/EarlyFontSetup.h"
-#include "platform/FatalErrorExit.h"
-#include "platform/WindowSystem.h"
+#include "platform/text/DialogFont.h"
+#include "platform/text/EarlyFontSetup.h"
+#include "platform/startup/FatalErrorExit.h"
+#include "platform/startup/WindowSystem.h"
 
 #include <QApplication>
 

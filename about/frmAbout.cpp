@@ -1,11 +1,11 @@
 #include "about/frmAbout.h"
 
 #include "about/LinkLabel.h"
-#include "platform/CentredPlacement.h"
-#include "platform/DialogFont.h"
-#include "platform/OwnToolWindowFrame.h"
-#include "platform/Shell.h"
-#include "platform/Twips.h"
+#include "platform/window/CentredPlacement.h"
+#include "platform/text/DialogFont.h"
+#include "platform/window/OwnToolWindowFrame.h"
+#include "platform/shell/Shell.h"
+#include "platform/window/Twips.h"
 #include "version.h"
 
 #include <QApplication>

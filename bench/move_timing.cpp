@@ -8,7 +8,7 @@
 // NAME MEDIAN P95 MAX FIRST COUNT.
 #include "board/BoardImage.h"
 #include "board/frmVelmora.h"
-#include "platform/DialogFont.h"
+#include "platform/text/DialogFont.h"
 #include "sound/modSound.h"
 #include "support/SoundFixtures.h"
 

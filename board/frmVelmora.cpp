@@ -6,11 +6,11 @@
 #include "board/Instructions.h"
 #include "board/MarbleDrag.h"
 #include "board/MoveRule.h"
-#include "platform/CentredPlacement.h"
-#include "platform/ModifierMask.h"
-#include "platform/OwnToolWindowFrame.h"
-#include "platform/Twips.h"
-#include "platform/WindowRegion.h"
+#include "platform/window/CentredPlacement.h"
+#include "board/ModifierMask.h"
+#include "platform/window/OwnToolWindowFrame.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegion.h"
 #include "sound/modSound.h"
 
 #include <QCloseEvent>
@@ -254,9 +254,9 @@ void frmVelmora::imgHole_DragDrop(std::int16_t index, BoardImage* source)
 
 void frmVelmora::Form_MouseDown(Qt::MouseButton, std::int16_t shift, int, int)
 {
-    if (shift == platform::kShiftMask)
+    if (shift == board::kShiftMask)
         RedoMove();
-    if (shift == platform::kCtrlMask)
+    if (shift == board::kCtrlMask)
         UndoMove();
 }
 
@@ -320,7 +320,7 @@ bool frmVelmora::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const auto* press = static_cast<QMouseEvent*>(event);
-        const std::int16_t shift = platform::modifierMask(press->modifiers());
+        const std::int16_t shift = board::modifierMask(press->modifiers());
         const QPoint at = press->position().toPoint();
         auto* image = qobject_cast<BoardImage*>(watched);
         // Every left press picks a marble up, the second one of a

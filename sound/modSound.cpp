@@ -1,12 +1,12 @@
 #include "sound/modSound.h"
 
-#include "platform/SoundService.h"
+#include "sound/SoundService.h"
 
 namespace modSound {
 
 void PlayWave(const QString& strPath)
 {
-    platform::playSoundAsync(strPath);
+    sound::playSoundAsync(strPath);
 }
 
 }

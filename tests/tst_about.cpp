@@ -1,7 +1,7 @@
 #include "about/frmAbout.h"
-#include "platform/DialogFont.h"
-#include "platform/Shell.h"
-#include "platform/Twips.h"
+#include "platform/text/DialogFont.h"
+#include "platform/shell/Shell.h"
+#include "platform/window/Twips.h"
 #include "version.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // the start, and the window's size and round shape at the screen's factor.
 #include "board/BoardImage.h"
 #include "board/frmVelmora.h"
-#include "platform/DialogFont.h"
-#include "platform/Twips.h"
+#include "platform/text/DialogFont.h"
+#include "platform/window/Twips.h"
 
 #include <QAction>
 #include <QLabel>

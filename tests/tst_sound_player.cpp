@@ -1,4 +1,4 @@
-#include "platform/SoundService.h"
+#include "sound/SoundService.h"
 #include "support/SoundFixtures.h"
 #include "support/WaveFiles.h"
 
@@ -50,51 +50,51 @@ private:
     // empty when no recording could be made.
     static QList<double> record(const std::function<void()>& cues, int milliseconds);
 
-    QTemporaryDir m_files;
-    QTemporaryDir m_serverHome;
-    QString m_socket;
-    std::unique_ptr<QProcess> m_server;
+    QTemporaryDir files_;
+    QTemporaryDir serverHome_;
+    QString socket_;
+    std::unique_ptr<QProcess> server_;
 };
 
 void tst_sound_player::initTestCase()
 {
-    QVERIFY(m_files.isValid());
-    QVERIFY(m_serverHome.isValid());
+    QVERIFY(files_.isValid());
+    QVERIFY(serverHome_.isValid());
     // Every connection, the service's included, goes to the server that the
     // test starts and to no desktop's session server; until then there is
     // none.
-    m_socket = m_serverHome.filePath(QStringLiteral("native"));
-    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(m_socket));
-    qputenv("PULSE_COOKIE", QFile::encodeName(m_serverHome.filePath(QStringLiteral(".config/pulse/cookie"))));
+    socket_ = serverHome_.filePath(QStringLiteral("native"));
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket_));
+    qputenv("PULSE_COOKIE", QFile::encodeName(serverHome_.filePath(QStringLiteral(".config/pulse/cookie"))));
 }
 
 void tst_sound_player::cleanupTestCase()
 {
-    if (m_server) {
-        m_server->terminate();
-        m_server->waitForFinished();
+    if (server_) {
+        server_->terminate();
+        server_->waitForFinished();
     }
 }
 
 bool tst_sound_player::startSoundServer()
 {
-    if (m_server)
+    if (server_)
         return true;
     const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
     if (pulseaudio.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
         return false;
-    m_server = std::make_unique<QProcess>();
+    server_ = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), m_serverHome.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_serverHome.path());
-    m_server->setProcessEnvironment(environment);
-    m_server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_server->start(pulseaudio, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+    environment.insert(QStringLiteral("HOME"), serverHome_.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), serverHome_.path());
+    server_->setProcessEnvironment(environment);
+    server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server_->start(pulseaudio, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                                     QStringLiteral("--use-pid-file=no"), QStringLiteral("--realtime=no"),
                                     QStringLiteral("--high-priority=no"), QStringLiteral("--log-level=error"),
                                     QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=velmora_test norewinds=1"),
-                                    QStringLiteral("-L"), QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + m_socket});
+                                    QStringLiteral("-L"), QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket_});
     QElapsedTimer waited;
     waited.start();
     while (!soundServerAnswers()) {
@@ -138,12 +138,12 @@ void tst_sound_player::playsOnceSoundServerAppears()
 {
     // A cue while no server runs is silent and must not keep later ones
     // from being heard.
-    platform::playSoundAsync(dropWav());
+    sound::playSoundAsync(dropWav());
     QTest::qWait(300);
     if (!startSoundServer())
         QSKIP("needs pulseaudio, parec and pactl");
 
-    const QList<double> recorded = record([] { platform::playSoundAsync(dropWav()); }, 1000);
+    const QList<double> recorded = record([] { sound::playSoundAsync(dropWav()); }, 1000);
     QVERIFY(!recorded.isEmpty());
     QVERIFY2(peakOf(recorded) > 0.5, qPrintable(QString::number(peakOf(recorded))));
 }
@@ -159,9 +159,9 @@ void tst_sound_player::playsEveryEncoding()
     if (!startSoundServer())
         QSKIP("needs pulseaudio, parec and pactl");
 
-    const QString path = m_files.filePath(QStringLiteral("play ") + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".wav"));
+    const QString path = files_.filePath(QStringLiteral("play ") + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".wav"));
     makeToneWithSox(path, soxOptions, 0.3);
-    const QList<double> recorded = record([&path] { platform::playSoundAsync(path); }, 700);
+    const QList<double> recorded = record([&path] { sound::playSoundAsync(path); }, 700);
     QVERIFY(!recorded.isEmpty());
     QVERIFY2(peakOf(recorded) > 0.4 && peakOf(recorded) < 0.6, qPrintable(QString::number(peakOf(recorded))));
 }
@@ -170,13 +170,13 @@ void tst_sound_player::newCueCutsOffTheOneStillPlaying()
 {
     if (!startSoundServer())
         QSKIP("needs pulseaudio, parec and pactl");
-    const QString longTone = m_files.filePath(QStringLiteral("long.wav"));
+    const QString longTone = files_.filePath(QStringLiteral("long.wav"));
     makeToneWithSox(longTone, {QStringLiteral("-r"), QStringLiteral("44100")}, 3.0);
 
     const QList<double> recorded = record([&longTone] {
-        platform::playSoundAsync(longTone);
+        sound::playSoundAsync(longTone);
         QTest::qWait(400);
-        platform::playSoundAsync(dropWav());
+        sound::playSoundAsync(dropWav());
     }, 1400);
 
     QVERIFY(!recorded.isEmpty());
@@ -194,10 +194,10 @@ void tst_sound_player::readsTheFileAtEachCue()
 {
     if (!startSoundServer())
         QSKIP("needs pulseaudio, parec and pactl");
-    const QString path = m_files.filePath(QStringLiteral("changing/Drop.wav"));
+    const QString path = files_.filePath(QStringLiteral("changing/Drop.wav"));
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     auto heardFromCue = [this, &path] {
-        const QList<double> recorded = record([&path] { platform::playSoundAsync(path); }, 1000);
+        const QList<double> recorded = record([&path] { sound::playSoundAsync(path); }, 1000);
         return recorded.isEmpty() ? -1.0 : peakOf(recorded);
     };
 
@@ -213,16 +213,16 @@ void tst_sound_player::readsTheFileAtEachCue()
 
 void tst_sound_player::badFilesLeaveTheServiceWorking()
 {
-    const QString huge = m_files.filePath(QStringLiteral("huge-cue.wav"));
+    const QString huge = files_.filePath(QStringLiteral("huge-cue.wav"));
     QVERIFY(writeSparseWave(huge, 1024 * kMiB, 44100, 2));
-    const QString fifo = m_files.filePath(QStringLiteral("cue-fifo.wav"));
+    const QString fifo = files_.filePath(QStringLiteral("cue-fifo.wav"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString random = m_files.filePath(QStringLiteral("cue-random.wav"));
+    const QString random = files_.filePath(QStringLiteral("cue-random.wav"));
     writeFile(random, QByteArray(4096, '\x5a'));
     auto cues = [&] {
-        for (const QString& bad : {huge, fifo, random, m_files.path(), m_files.filePath(QStringLiteral("missing.wav")), huge})
-            platform::playSoundAsync(bad);
-        platform::playSoundAsync(dropWav());
+        for (const QString& bad : {huge, fifo, random, files_.path(), files_.filePath(QStringLiteral("missing.wav")), huge})
+            sound::playSoundAsync(bad);
+        sound::playSoundAsync(dropWav());
     };
     if (!startSoundServer()) {
         cues();
@@ -239,15 +239,15 @@ void tst_sound_player::playsAgainOnceSoundServerReturns()
     if (!startSoundServer())
         QSKIP("needs pulseaudio, parec and pactl");
     // The service's connection to the server goes down with it.
-    QVERIFY(!record([] { platform::playSoundAsync(dropWav()); }, 500).isEmpty());
-    m_server->terminate();
-    QVERIFY(m_server->waitForFinished());
-    m_server.reset();
-    platform::playSoundAsync(dropWav());
+    QVERIFY(!record([] { sound::playSoundAsync(dropWav()); }, 500).isEmpty());
+    server_->terminate();
+    QVERIFY(server_->waitForFinished());
+    server_.reset();
+    sound::playSoundAsync(dropWav());
     QTest::qWait(300);
 
     QVERIFY(startSoundServer());
-    const QList<double> recorded = record([] { platform::playSoundAsync(dropWav()); }, 1000);
+    const QList<double> recorded = record([] { sound::playSoundAsync(dropWav()); }, 1000);
     QVERIFY(!recorded.isEmpty());
     QVERIFY2(peakOf(recorded) > 0.5, qPrintable(QString::number(peakOf(recorded))));
 }

@@ -1,4 +1,4 @@
-#include "platform/SoundService.h"
+#include "sound/SoundService.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,15 +15,15 @@ private slots:
 void tst_sound_service::routesCuesToTheReplacement()
 {
     QStringList asked;
-    platform::replaceSoundServiceForTesting([&asked](const QString& path) { asked << path; });
-    platform::playSoundAsync(QStringLiteral("/first/Drop.wav"));
-    platform::playSoundAsync(QStringLiteral("/second/Drop.wav"));
+    sound::replaceSoundServiceForTesting([&asked](const QString& path) { asked << path; });
+    sound::playSoundAsync(QStringLiteral("/first/Drop.wav"));
+    sound::playSoundAsync(QStringLiteral("/second/Drop.wav"));
     QCOMPARE(asked, (QStringList {QStringLiteral("/first/Drop.wav"), QStringLiteral("/second/Drop.wav")}));
 
-    platform::replaceSoundServiceForTesting({});
+    sound::replaceSoundServiceForTesting({});
     const QTemporaryDir nothing;
     QVERIFY(nothing.isValid());
-    platform::playSoundAsync(nothing.filePath(QStringLiteral("missing.wav")));
+    sound::playSoundAsync(nothing.filePath(QStringLiteral("missing.wav")));
     QCOMPARE(asked.size(), 2);
 }
 

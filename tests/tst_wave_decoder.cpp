@@ -1,4 +1,4 @@
-#include "platform/WaveDecoder.h"
+#include "platform/sound/WaveDecoder.h"
 #include "support/SoundFixtures.h"
 #include "support/WaveFiles.h"
 
@@ -70,12 +70,12 @@ private slots:
     void streamsHugeFileInLittleMemory();
 
 private:
-    QTemporaryDir m_files;
+    QTemporaryDir files_;
 };
 
 void tst_wave_decoder::initTestCase()
 {
-    QVERIFY(m_files.isValid());
+    QVERIFY(files_.isValid());
 }
 
 void tst_wave_decoder::decodesEveryEncoding_data()
@@ -90,7 +90,7 @@ void tst_wave_decoder::decodesEveryEncoding()
     QFETCH(int, channels);
     QFETCH(quint16, formatTag);
 
-    const QString path = m_files.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".wav"));
+    const QString path = files_.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".wav"));
     // A second spans several of the decoder's chunks at every rate.
     makeToneWithSox(path, soxOptions, 1.0);
     QCOMPARE(::formatTag(path), formatTag);
@@ -116,53 +116,53 @@ void tst_wave_decoder::findsNothingToPlay_data()
 {
     QTest::addColumn<QString>("path");
 
-    const QString valid = m_files.filePath(QStringLiteral("valid.wav"));
+    const QString valid = files_.filePath(QStringLiteral("valid.wav"));
     makeToneWithSox(valid, {}, 0.2);
     QFile validFile(valid);
     QVERIFY(validFile.open(QIODevice::ReadOnly));
     const QByteArray validBytes = validFile.readAll();
 
-    QTest::newRow("missing") << m_files.filePath(QStringLiteral("missing.wav"));
+    QTest::newRow("missing") << files_.filePath(QStringLiteral("missing.wav"));
 
-    const QString empty = m_files.filePath(QStringLiteral("empty.wav"));
+    const QString empty = files_.filePath(QStringLiteral("empty.wav"));
     writeFile(empty, {});
     QTest::newRow("empty") << empty;
 
-    const QString truncated = m_files.filePath(QStringLiteral("truncated.wav"));
+    const QString truncated = files_.filePath(QStringLiteral("truncated.wav"));
     writeFile(truncated, validBytes.left(30));
     QTest::newRow("truncated header") << truncated;
 
-    const QString noAudio = m_files.filePath(QStringLiteral("no-audio.wav"));
+    const QString noAudio = files_.filePath(QStringLiteral("no-audio.wav"));
     writeFile(noAudio, pcmWaveHeader(0, 44100, 1));
     QTest::newRow("header without audio") << noAudio;
 
-    const QString random = m_files.filePath(QStringLiteral("random.wav"));
+    const QString random = files_.filePath(QStringLiteral("random.wav"));
     QByteArray noise(64 * 1024, '\0');
     QRandomGenerator generator(20260101);
     generator.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
     writeFile(random, noise);
     QTest::newRow("random bytes") << random;
 
-    const QString zeros = m_files.filePath(QStringLiteral("zeros.wav"));
+    const QString zeros = files_.filePath(QStringLiteral("zeros.wav"));
     QFile zerosFile(zeros);
     QVERIFY(zerosFile.open(QIODevice::WriteOnly) && zerosFile.resize(100 * kMiB));
     QTest::newRow("100 MB of zeros") << zeros;
 
-    const QString aiff = m_files.filePath(QStringLiteral("aiff.wav"));
+    const QString aiff = files_.filePath(QStringLiteral("aiff.wav"));
     makeToneWithSox(aiff, {QStringLiteral("-t"), QStringLiteral("aiff")}, 0.2);
     QTest::newRow("not a wave file") << aiff;
 
-    const QString directory = m_files.filePath(QStringLiteral("directory/Drop.wav"));
+    const QString directory = files_.filePath(QStringLiteral("directory/Drop.wav"));
     QVERIFY(QDir().mkpath(directory));
     QTest::newRow("directory") << directory;
 
-    const QString fifo = m_files.filePath(QStringLiteral("fifo.wav"));
+    const QString fifo = files_.filePath(QStringLiteral("fifo.wav"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     QTest::newRow("FIFO without a writer") << fifo;
 
     QTest::newRow("device") << QStringLiteral("/dev/zero");
 
-    const QString unreadable = m_files.filePath(QStringLiteral("unreadable.wav"));
+    const QString unreadable = files_.filePath(QStringLiteral("unreadable.wav"));
     QVERIFY(QFile::copy(valid, unreadable));
     QVERIFY(QFile::setPermissions(unreadable, QFileDevice::WriteOwner));
     QTest::newRow("no read permission") << unreadable;
@@ -182,7 +182,7 @@ void tst_wave_decoder::findsNothingToPlay()
 
 void tst_wave_decoder::streamsHugeFileInLittleMemory()
 {
-    const QString path = m_files.filePath(QStringLiteral("huge.wav"));
+    const QString path = files_.filePath(QStringLiteral("huge.wav"));
     QVERIFY(writeSparseWave(path, 1024 * kMiB, 44100, 2));
     const qint64 residentBefore = peakResidentBytes();
 

@@ -1,7 +1,7 @@
 // Which platform plugin the program asks Qt for, from the desktop it starts
 // on: X11 through Xwayland where a Wayland desktop offers it, unless the
 // player chose.
-#include "platform/WindowSystem.h"
+#include "platform/startup/WindowSystem.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SoundService.h"
+#include "sound/SoundService.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -12,9 +12,9 @@ class CueRecorder {
 public:
     CueRecorder()
     {
-        platform::replaceSoundServiceForTesting([this](const QString& path) { cues_ << path; });
+        sound::replaceSoundServiceForTesting([this](const QString& path) { cues_ << path; });
     }
-    ~CueRecorder() { platform::replaceSoundServiceForTesting({}); }
+    ~CueRecorder() { sound::replaceSoundServiceForTesting({}); }
     CueRecorder(const CueRecorder&) = delete;
     CueRecorder& operator=(const CueRecorder&) = delete;
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/sound/SoundOutput.h"
+
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+
+struct pa_context;
+struct pa_stream;
+struct pa_threaded_mainloop;
+
+namespace platform {
+
+class WaveDecoder;
+
+// Plays one wave file at a time on the PulseAudio server; lives in the sound
+// service's own thread, where opening a file cannot hold up the game; it
+// never waits for the server. libpulse's own thread connects, and feeds the
+// server from the decoder; both threads touch the context, the stream and
+// the decoders only under the mainloop's lock.
+class SoundPlayer : public QObject, public SoundOutput
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID VELMORA_SOUND_OUTPUT_IID)
+    Q_INTERFACES(platform::SoundOutput)
+
+public:
+    SoundPlayer();
+    ~SoundPlayer() override;
+
+    void play(const QString& path) override;
+
+private:
+    void connectToServer();
+    void startStream(std::unique_ptr<WaveDecoder> decoder);
+    void stopStream();
+    void releaseStream();
+
+    static void connectionChanged(pa_context* context, void* player);
+    static void feed(pa_stream* stream, size_t bytes, void* player);
+    static void drained(pa_stream* stream, int success, void* player);
+
+    pa_threaded_mainloop* mainloop_;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
+    std::unique_ptr<WaveDecoder> decoder_;
+    std::unique_ptr<WaveDecoder> cueWaitingForServer_;
+    std::chrono::steady_clock::time_point cueAskedFor_;
+};
+
+}

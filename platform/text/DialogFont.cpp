@@ -1,0 +1,20 @@
+#include "platform/text/DialogFont.h"
+
+#include <QApplication>
+
+namespace platform {
+
+QFont dialogFont()
+{
+    QFont font(dialogFontFamilies());
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+void useDialogFontAsDefault()
+{
+    QApplication::setFont(dialogFont());
+}
+
+}

@@ -1,0 +1,11 @@
+#include "platform/text/DialogFont.h"
+
+namespace platform {
+
+QStringList dialogFontFamilies()
+{
+    // Arial's metrics, which the menu bar's captions are laid out for.
+    return {QStringLiteral("Liberation Sans")};
+}
+
+}

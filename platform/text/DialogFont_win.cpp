@@ -1,0 +1,26 @@
+#include "platform/text/DialogFont.h"
+
+#include <QSettings>
+
+namespace platform {
+
+QStringList dialogFontFamilies()
+{
+    // The font of the system's own dialog boxes is the logical name
+    // "MS Shell Dlg 2", which the system maps to a real family (Tahoma on
+    // every version since Windows 2000, and under Wine); its dialogs use it
+    // at 8 points, 11 pixels at 96 dots per inch, which is 8.25 points. Arial
+    // is there on every Windows when that mapping is not, and has the
+    // metrics the Linux program uses.
+    const QSettings substitutes(
+        QStringLiteral(R"(HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows NT\CurrentVersion\FontSubstitutes)"),
+        QSettings::NativeFormat);
+    QStringList families;
+    const QString shellDialogFamily = substitutes.value(QStringLiteral("MS Shell Dlg 2")).toString();
+    if (!shellDialogFamily.isEmpty())
+        families << shellDialogFamily;
+    families << QStringLiteral("Arial") << QStringLiteral("Liberation Sans");
+    return families;
+}
+
+}

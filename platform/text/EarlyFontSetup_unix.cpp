@@ -1,0 +1,12 @@
+#include "platform/text/EarlyFontSetup.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace platform {
+
+void EarlyFontSetup::readFontConfiguration()
+{
+    FcInit();
+}
+
+}

@@ -1,0 +1,11 @@
+#include "platform/text/EarlyFontSetup.h"
+
+namespace platform {
+
+void EarlyFontSetup::readFontConfiguration()
+{
+    // Windows keeps its fonts registered with the system: there is no
+    // configuration to read, only the list Qt asks for.
+}
+
+}

@@ -1,0 +1,100 @@
+#include "sound/SoundService.h"
+
+#include "platform/sound/SoundOutput.h"
+
+#include <QCoreApplication>
+#include <QPluginLoader>
+#include <QThread>
+
+namespace sound {
+
+namespace {
+
+std::function<void(const QString&)> replacement;
+
+// Lives in the sound thread. The player is loaded there at the first cue, so
+// that neither loading its libraries nor connecting to the sound server holds
+// up the game, and deleted there when the thread ends.
+class SoundHost : public QObject
+{
+public:
+    SoundHost()
+        : loader_(new QPluginLoader(QStringLiteral("velmora-sound"), this))
+    {
+        // Unloading would only delete the player: the libraries it brought
+        // in stay until the program ends.
+        loader_->setLoadHints(QLibrary::PreventUnloadHint);
+    }
+
+    ~SoundHost() override { loader_->unload(); }
+
+    void play(const QString& path)
+    {
+        if (platform::SoundOutput* output = loadedOutput())
+            output->play(path);
+    }
+
+private:
+    platform::SoundOutput* loadedOutput()
+    {
+        if (!output_ && !loadFailed_) {
+            output_ = qobject_cast<platform::SoundOutput*>(loader_->instance());
+            loadFailed_ = output_ == nullptr;
+            if (loadFailed_)
+                qWarning("Velmora cannot play sounds: %s", qUtf8Printable(loader_->errorString()));
+        }
+        return output_;
+    }
+
+    QPluginLoader* loader_;
+    platform::SoundOutput* output_ = nullptr;
+    bool loadFailed_ = false;
+};
+
+// Made at the first cue, so that a game played without sound never starts
+// it, and ended with the application object.
+QThread* soundThread = nullptr;
+SoundHost* host = nullptr;
+
+void stopSoundThread()
+{
+    soundThread->quit();
+    soundThread->wait();
+    delete soundThread;
+    soundThread = nullptr;
+    host = nullptr;
+}
+
+SoundHost* startedHost()
+{
+    if (!host) {
+        soundThread = new QThread;
+        soundThread->setObjectName(QStringLiteral("Sound"));
+        host = new SoundHost;
+        host->moveToThread(soundThread);
+        // The host goes in its own thread, once its event loop has stopped.
+        QObject::connect(soundThread, &QThread::finished, host, &QObject::deleteLater);
+        soundThread->start();
+        qAddPostRoutine(stopSoundThread);
+    }
+    return host;
+}
+
+}
+
+void playSoundAsync(const QString& path)
+{
+    if (replacement) {
+        replacement(path);
+        return;
+    }
+    SoundHost* target = startedHost();
+    QMetaObject::invokeMethod(target, [target, path] { target->play(path); }, Qt::QueuedConnection);
+}
+
+void replaceSoundServiceForTesting(std::function<void(const QString& path)> service)
+{
+    replacement = std::move(service);
+}
+
+}
