@@ -44,4 +44,12 @@ QImage steadyShot(const std::function<QImage()>& take, const std::function<bool(
     return {};
 }
 
+QRect waitForRect(const std::function<QRect()>& read, const std::function<bool(const QRect&)>& wanted)
+{
+    QRect rect;
+    if (!QTest::qWaitFor([&] { return wanted(rect = read()); }, static_cast<int>(kPlaceTimeout.count())))
+        qWarning("still at %d,%d %dx%d", rect.x(), rect.y(), rect.width(), rect.height());
+    return rect;
+}
+
 }

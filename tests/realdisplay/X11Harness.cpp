@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QtGlobal>
+#include <cstdlib>
 
 using namespace std::chrono_literals;
 using harness::kDragSteps;
@@ -18,6 +19,9 @@ using harness::runTool;
 namespace {
 
 constexpr std::chrono::milliseconds kWindowTimeout = 20s;
+// Qt centres a scaled window in its own pixels, which may put it a pixel or
+// two off the middle of the screen's.
+constexpr int kCentredWithin = 2;
 
 // A pause after each pointer move, so that the program has seen the pointer
 // arrive before a button changes.
@@ -117,12 +121,33 @@ bool X11Harness::start(const QString& program, const QStringList& arguments, con
         qWarning("no window of %s appeared: %s", qPrintable(program), errorOutput().constData());
         return false;
     }
+    // Every point given is measured from where the window stands, so not
+    // from where a window manager showed it first.
+    const QSize screen = screenSize();
+    const QRect placed = waitForFrameCentredOn(windowId_, QRect(QPoint(0, 0), screen), kCentredWithin);
+    const QPoint offCentre = placed.center() - QRect(QPoint(0, 0), screen).center();
+    if (std::abs(offCentre.x()) > kCentredWithin || std::abs(offCentre.y()) > kCentredWithin)
+        qWarning("the window stands at %d,%d %dx%d, not in the middle of the %dx%d screen", placed.x(), placed.y(),
+                 placed.width(), placed.height(), screen.width(), screen.height());
     return true;
 }
 
 QRect X11Harness::windowGeometry() const
 {
     return windowGeometry(windowId_);
+}
+
+QRect X11Harness::waitForGeometry(const std::function<bool(const QRect&)>& wanted) const
+{
+    return harness::waitForRect([this] { return windowGeometry(); }, wanted);
+}
+
+QRect X11Harness::waitForFrameCentredOn(const QString& windowId, const QRect& around, int distance)
+{
+    return harness::waitForRect([&windowId] { return frameGeometry(windowId); }, [&](const QRect& frame) {
+        const QPoint offCentre = frame.center() - around.center();
+        return std::abs(offCentre.x()) <= distance && std::abs(offCentre.y()) <= distance;
+    });
 }
 
 QRect X11Harness::windowGeometry(const QString& windowId)
@@ -190,8 +215,14 @@ QString X11Harness::waitForWindow(const QString& name) const
         }
         return false;
     };
-    if (!QTest::qWaitFor(shown, static_cast<int>(kWindowTimeout.count())))
+    if (!QTest::qWaitFor(shown, static_cast<int>(kWindowTimeout.count()))) {
         qWarning("no window \"%s\" appeared", qPrintable(name));
+        return window;
+    }
+    // A box is clicked where it stands once the program has centred it over
+    // the board, not where a window manager showed it first.
+    if (!name.isEmpty())
+        waitForFrameCentredOn(window, frameGeometry(windowId_), kCentredWithin);
     return window;
 }
 
@@ -226,6 +257,14 @@ QImage X11Harness::screenshot()
                  &ppm))
         return {};
     return QImage::fromData(ppm, "PPM").convertToFormat(QImage::Format_RGB32);
+}
+
+QSize X11Harness::screenSize()
+{
+    QByteArray size;
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}, &size);
+    const QList<QByteArray> sides = size.trimmed().split(' ');
+    return sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
 }
 
 QImage X11Harness::windowShot() const
