@@ -57,12 +57,13 @@ fail() {
     exit 1
 }
 
-# wait_until PID COMMAND...: runs COMMAND until it succeeds, for at most ten
-# seconds, and gives up early when the process PID has died.
+# wait_until PID COMMAND...: runs COMMAND until it succeeds, for at most
+# thirty seconds (a server starts slowly on a busy machine), and gives up
+# early when the process PID has died.
 wait_until() {
     local pid=$1
     shift
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         "$@" >/dev/null 2>&1 && return 0
         kill -0 "$pid" 2>/dev/null || return 1
         sleep 0.1
