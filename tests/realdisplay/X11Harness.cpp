@@ -54,6 +54,13 @@ QStringList modifierKeys(Qt::KeyboardModifiers modifiers)
     return keys;
 }
 
+// Under an X window manager the program places its windows; under a Wayland
+// compositor's Xwayland the compositor does, out of the X server's sight.
+bool programPlacesItsWindows()
+{
+    return !qEnvironmentVariable("VELMORA_TEST_DESKTOP").endsWith(QLatin1String("xwayland"));
+}
+
 QStringList moveCommand(QPoint screenPoint)
 {
     return {QStringLiteral("mousemove"), QString::number(screenPoint.x()), QString::number(screenPoint.y()),
@@ -123,6 +130,8 @@ bool X11Harness::start(const QString& program, const QStringList& arguments, con
     }
     // Every point given is measured from where the window stands, so not
     // from where a window manager showed it first.
+    if (!programPlacesItsWindows())
+        return true;
     const QSize screen = screenSize();
     const QRect placed = waitForFrameCentredOn(windowId_, QRect(QPoint(0, 0), screen), kCentredWithin);
     const QPoint offCentre = placed.center() - QRect(QPoint(0, 0), screen).center();
@@ -221,7 +230,7 @@ QString X11Harness::waitForWindow(const QString& name) const
     }
     // A box is clicked where it stands once the program has centred it over
     // the board, not where a window manager showed it first.
-    if (!name.isEmpty())
+    if (!name.isEmpty() && programPlacesItsWindows())
         waitForFrameCentredOn(window, frameGeometry(windowId_), kCentredWithin);
     return window;
 }

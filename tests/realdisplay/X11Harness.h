@@ -29,9 +29,9 @@ public:
     // into folder, and returns the copy's path, or nothing if copying failed.
     static QString copyProgramTo(const QString& folder);
 
-    // Starts the program and waits until its window is mapped and stands
-    // where the program puts it, in the middle of the screen (or, if it never
-    // does, for a generous time, with a warning).
+    // Starts the program and waits until its window is mapped and, under an
+    // X window manager, stands where the program puts it, in the middle of
+    // the screen (or, if it never does, for a generous time, with a warning).
     [[nodiscard]] bool start(const QString& program = programPath(),
                              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     // The same for a command that becomes the program, as a runner that
