@@ -38,7 +38,7 @@ public:
                                                      QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
                                                      QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
         // Cues only once the recording runs, so that none is missed.
-        running_ = recorder_.waitForStarted() && QTest::qWaitFor([this] { return recorder_.bytesAvailable() > 0; }, 5000);
+        running_ = recorder_.waitForStarted() && QTest::qWaitFor([this] { return recorder_.bytesAvailable() > 0; }, kRecordingTimeout);
         clock_.start();
     }
     ~SinkRecording()

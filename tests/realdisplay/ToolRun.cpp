@@ -48,8 +48,13 @@ QRect waitForRect(const std::function<QRect()>& read, const std::function<bool(c
 {
     QRect rect;
     if (!QTest::qWaitFor([&] { return wanted(rect = read()); }, static_cast<int>(kPlaceTimeout.count())))
-        qWarning("still at %d,%d %dx%d", rect.x(), rect.y(), rect.width(), rect.height());
+        qWarning("still at %s", qPrintable(rectText(rect)));
     return rect;
+}
+
+QString rectText(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
 }

@@ -39,5 +39,8 @@ QImage steadyShot(const std::function<QImage()>& take, const std::function<bool(
 // does not come to pass within kPlaceTimeout, for the check to show.
 inline constexpr std::chrono::milliseconds kPlaceTimeout{20'000};
 QRect waitForRect(const std::function<QRect()>& read, const std::function<bool(const QRect&)>& wanted);
+// A place as "x,y widthxheight", for a failing check to tell where a window
+// lay.
+QString rectText(const QRect& rect);
 
 }

@@ -136,8 +136,8 @@ bool X11Harness::start(const QString& program, const QStringList& arguments, con
     const QRect placed = waitForFrameCentredOn(windowId_, QRect(QPoint(0, 0), screen), kCentredWithin);
     const QPoint offCentre = placed.center() - QRect(QPoint(0, 0), screen).center();
     if (std::abs(offCentre.x()) > kCentredWithin || std::abs(offCentre.y()) > kCentredWithin)
-        qWarning("the window stands at %d,%d %dx%d, not in the middle of the %dx%d screen", placed.x(), placed.y(),
-                 placed.width(), placed.height(), screen.width(), screen.height());
+        qWarning("the window stands at %s, not in the middle of the %dx%d screen", qPrintable(harness::rectText(placed)),
+                 screen.width(), screen.height());
     return true;
 }
 

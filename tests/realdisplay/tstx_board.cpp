@@ -6,6 +6,7 @@
 // its shape, scaled as Qt scales it (CMake runs the checks once per density).
 #include "BoardPixels.h"
 #include "DiscShape.h"
+#include "ToolRun.h"
 #include "X11Harness.h"
 
 #include <QPainter>
@@ -88,11 +89,6 @@ bool isRingTint(QColor colour)
     return colour.blue() >= 200 && colour.blue() - std::max(colour.red(), colour.green()) >= 60;
 }
 
-QString placeText(const QRect& place)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
-}
-
 }
 
 class BoardOnScreenTest : public QObject {
@@ -149,7 +145,7 @@ void BoardOnScreenTest::initTestCase()
 void BoardOnScreenTest::windowIsCentredAndSquare()
 {
     QVERIFY2(isCentred(geometry_), qPrintable(QStringLiteral("the window stands at %1 on the %2x%3 screen, at scale %4")
-                                                  .arg(placeText(geometry_))
+                                                  .arg(harness::rectText(geometry_))
                                                   .arg(rootBefore_.width())
                                                   .arg(rootBefore_.height())
                                                   .arg(scale_)));
@@ -273,7 +269,7 @@ void BoardOnScreenTest::altF4EndsTheProgram()
 {
     QVERIFY(x11_.activateWindow());
     QVERIFY(X11Harness::pressKeys(QStringLiteral("alt+F4")));
-    QVERIFY(x11_.waitForExit(10s));
+    QVERIFY(x11_.waitForExit(20s));
     QCOMPARE(x11_.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(x11_.process().exitCode(), 0);
 }

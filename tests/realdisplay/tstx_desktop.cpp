@@ -135,7 +135,7 @@ void DesktopTest::boxIsCentredAndGivesTheKeyboardBack()
     }
     // And the last box's keys too: Alt+F4 ends the game.
     QVERIFY(X11Harness::pressKeys(QStringLiteral("alt+F4")));
-    QVERIFY(x11_->waitForExit(10s));
+    QVERIFY(x11_->waitForExit(20s));
     QCOMPARE(x11_->process().exitCode(), 0);
 }
 

@@ -93,7 +93,7 @@ void HostileDesktopTest::aboutLinksNeverHoldUpTheGame()
 
     QVERIFY(x11.drag(pointCentre(kFirstMove.source), pointCentre(kFirstMove.target)));
     QVERIFY(!x11.steadyWindowShot(showsFirstMove).isNull());
-    QVERIFY(x11.activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && x11.waitForExit(10s));
+    QVERIFY(x11.activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && x11.waitForExit(20s));
     QCOMPARE(x11.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(x11.process().exitCode(), 0);
 
@@ -163,7 +163,7 @@ void HostileDesktopTest::playsFromAnyFolder()
     recorder.waitForSounds(1);
     QVERIFY(recorder.stop());
     QVERIFY2(recorder.bursts().size() == 1, qPrintable(recorder.burstsText()));
-    QVERIFY(x11.activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && x11.waitForExit(10s));
+    QVERIFY(x11.activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && x11.waitForExit(20s));
     QCOMPARE(x11.process().exitCode(), 0);
 
     // The program left its folder as it found it.

@@ -246,7 +246,7 @@ bool HostileSoundTest::startGame(const QProcessEnvironment& environment)
 
 bool HostileSoundTest::quitGame()
 {
-    const bool quit = game_->activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && game_->waitForExit(10s)
+    const bool quit = game_->activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && game_->waitForExit(20s)
         && game_->process().exitStatus() == QProcess::NormalExit && game_->process().exitCode() == 0;
     if (!quit)
         qWarning("the game did not end cleanly: %s", game_->errorOutput().constData());

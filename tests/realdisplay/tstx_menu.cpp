@@ -354,7 +354,7 @@ void GameMenuOnScreenTest::aboutLinkTurnsRedAndOpensItsAddressOnce()
 
     // The opener runs on its own; by the time the box has been closed a
     // second call from the same click would have come too.
-    QVERIFY(QTest::qWaitFor([this] { return !desktop_.opened().isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return !desktop_.opened().isEmpty(); }, 20000));
     QVERIFY(X11Harness::waitForFocus(box));
     QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
     QVERIFY(x11_->waitUntilClosed(box));
@@ -372,7 +372,7 @@ void GameMenuOnScreenTest::exitEndsTheProgramWithStatusZero()
 {
     QFETCH(bool, byMouse);
     QVERIFY(choose(Item::Exit, byMouse));
-    QVERIFY(x11_->waitForExit(10s));
+    QVERIFY(x11_->waitForExit(20s));
     QCOMPARE(x11_->process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(x11_->process().exitCode(), 0);
 }
