@@ -22,6 +22,10 @@ constexpr std::chrono::milliseconds kWindowTimeout = 20s;
 // Qt centres a scaled window in its own pixels, which may put it a pixel or
 // two off the middle of the screen's.
 constexpr int kCentredWithin = 2;
+// A box stands over the middle of the window once placed; Windows, under
+// Wine, reckons its frame otherwise and puts it a few pixels off. Where a
+// window manager shows it first lies much farther.
+constexpr int kBoxPlacedWithin = 8;
 
 // A pause after each pointer move, so that the program has seen the pointer
 // arrive before a button changes.
@@ -231,7 +235,7 @@ QString X11Harness::waitForWindow(const QString& name) const
     // A box is clicked where it stands once the program has centred it over
     // the board, not where a window manager showed it first.
     if (!name.isEmpty() && programPlacesItsWindows())
-        waitForFrameCentredOn(window, frameGeometry(windowId_), kCentredWithin);
+        waitForFrameCentredOn(window, frameGeometry(windowId_), kBoxPlacedWithin);
     return window;
 }
 
