@@ -4,11 +4,13 @@
 # reads the screen or the sound before what it checks has come to pass fails
 # here long before it fails anywhere else.
 # Usage: stress.sh [-r RUNS] [-c CORES] BUILD_DIR [CTEST_ARGS...]
-# RUNS (5) runs in a row, each of the whole suite but the Wine tests, held
-# with the load to CORES (0,1), a list for taskset; CTEST_ARGS go to every
-# ctest run, -E package_install say, for a second stress run beside this one.
-# Builds BUILD_DIR first. Exits non-zero if any run failed, after all of
-# them, with the failed tests of each run listed.
+# RUNS (5) runs in a row, each of the Linux suite as tools/check.sh runs it
+# (as built in BUILD_DIR, then under the sanitizers in BUILD_DIR-sanitize,
+# but for the Wine tests), held with the load to CORES (0,1), a list for
+# taskset; CTEST_ARGS go to every ctest run, -E package_install say, for a
+# second stress run beside this one. Builds both first. Exits non-zero if
+# any run failed, after all of them, with the failed tests of each run
+# listed.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=5
@@ -26,10 +28,12 @@ if [ $# -eq 0 ]; then
     exit 2
 fi
 build=$(realpath -m "$1")
+sanitized=$build-sanitize
 shift
 
 "$root/tools/install-dependencies.sh" test
 "$root/tools/build.sh" "$build"
+"$root/tools/build.sh" "$sanitized" -DVELMORA_SANITIZE=ON
 
 # As many tests at once as there are cores, as tools/check.sh runs them on a
 # machine of that size; and a load of as many workers again, each busy most
@@ -41,18 +45,33 @@ load=$!
 trap 'kill "$load" 2>/dev/null; wait "$load" 2>/dev/null' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
+# Read only by the sanitizer build's programs.
+. "$root/tools/sanitizer-options.sh"
+
+# suite DIR LABELS CTEST_ARGS...: the suite of one build but for LABELS;
+# the names of the failed tests, if any, in failed.
+suite() {
+    dir=$1 labels=$2
+    shift 2
+    taskset -c "$cores" ctest --test-dir "$dir" --output-on-failure --parallel "$count" \
+        --label-exclude "$labels" "$@" && return 0
+    failed="$failed $(cut -d: -f2 "$dir/Testing/Temporary/LastTestsFailed.log" | sed "s|\$| ($(basename "$dir"))|" | tr '\n' ' ')"
+    return 1
+}
 
 failed_runs=0
 summary=""
 run=1
 while [ "$run" -le "$runs" ]; do
     started=$(date +%s)
-    if taskset -c "$cores" ctest --test-dir "$build" --output-on-failure --parallel "$count" \
-        --label-exclude wine "$@"; then
+    failed=""
+    suite "$build" wine "$@" || true
+    suite "$sanitized" "package|wine" "$@" || true
+    if [ -z "$failed" ]; then
         outcome="passed"
     else
         failed_runs=$((failed_runs + 1))
-        outcome="failed: $(cut -d: -f2 "$build/Testing/Temporary/LastTestsFailed.log" | tr '\n' ' ')"
+        outcome="failed:$failed"
     fi
     summary="$summary
 run $run of $runs on cores $cores, $(($(date +%s) - started)) s: $outcome"
