@@ -134,14 +134,8 @@ bool X11Harness::start(const QString& program, const QStringList& arguments, con
     }
     // Every point given is measured from where the window stands, so not
     // from where a window manager showed it first.
-    if (!programPlacesItsWindows())
-        return true;
-    const QSize screen = screenSize();
-    const QRect placed = waitForFrameCentredOn(windowId_, QRect(QPoint(0, 0), screen), kCentredWithin);
-    const QPoint offCentre = placed.center() - QRect(QPoint(0, 0), screen).center();
-    if (std::abs(offCentre.x()) > kCentredWithin || std::abs(offCentre.y()) > kCentredWithin)
-        qWarning("the window stands at %s, not in the middle of the %dx%d screen", qPrintable(harness::rectText(placed)),
-                 screen.width(), screen.height());
+    if (programPlacesItsWindows())
+        waitForFrameCentredOn(windowId_, QRect(QPoint(0, 0), screenSize()), kCentredWithin);
     return true;
 }
 
