@@ -190,7 +190,10 @@ void CompositorTest::exitFromTheGameMenu()
     const QPoint exitItem(menu.left() + menu.width() / 4,
                           menu.top() + menu.height() * (2 * kExitRow + 1) / (2 * kMenuItemCount));
     QVERIFY(wayland_.click(exitItem));
-    QVERIFY(wayland_.waitForExit(20s));
+    QVERIFY2(wayland_.waitForExit(20s), qPrintable(QStringLiteral("the menu at %1, Exit clicked at %2,%3")
+                                                      .arg(harness::rectText(menu))
+                                                      .arg(exitItem.x())
+                                                      .arg(exitItem.y())));
     QCOMPARE(wayland_.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(wayland_.process().exitCode(), 0);
 }
