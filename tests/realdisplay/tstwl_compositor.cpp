@@ -189,6 +189,13 @@ void CompositorTest::exitFromTheGameMenu()
     // The items are rows of one height, with no separator between them.
     const QPoint exitItem(menu.left() + menu.width() / 4,
                           menu.top() + menu.height() * (2 * kExitRow + 1) / (2 * kMenuItemCount));
+    // The item under the pointer lights up once the menu has the pointer; a
+    // press that comes before, sway may drop.
+    QVERIFY(wayland_.moveTo(exitItem));
+    const QPoint exitOnScreen = wayland_.windowOrigin() + exitItem;
+    QVERIFY(!harness::steadyShot(WaylandHarness::screenshot, [&](const QImage& shot) {
+                 return shot.pixel(exitOnScreen) != shown.pixel(exitOnScreen);
+             }).isNull());
     QVERIFY(wayland_.click(exitItem));
     QVERIFY2(wayland_.waitForExit(20s), qPrintable(QStringLiteral("the menu at %1, Exit clicked at %2,%3")
                                                       .arg(harness::rectText(menu))
