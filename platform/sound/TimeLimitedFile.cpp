@@ -1,168 +1,253 @@
 #include "platform/sound/TimeLimitedFile.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <condition_variable>
+#include <algorithm>
+#include <climits>
 #include <cstring>
-#include <deque>
-#include <functional>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 namespace platform {
 
 namespace {
 
-// One call to run on the file thread. Everything it touches it owns, since
-// the one who asked for it may have stopped waiting and gone.
-struct Job
-{
-    enum class State { Queued, Running, Done, Abandoned };
+// The most bytes one read hands back.
+constexpr qint64 kLargestPiece = 65536;
 
-    std::function<void()> work;
-    // Undoes what work did, for a caller who stopped waiting while it ran.
-    std::function<void()> undo;
-    State state = State::Queued;
+struct Request
+{
+    enum class Kind : qint32 { Open, Read, Close };
+
+    quint64 id;
+    Kind kind;
+    qint32 descriptor;
+    // The reader that opened the descriptor.
+    quint64 reader;
+    qint64 offset;
+    qint64 size;
+    char path[PATH_MAX];
 };
 
-// The file thread and its queue. Made once and never destroyed: the thread
-// may still be inside a stalled call when the program ends, and it touches
-// nothing else, so that the program's end need not wait for it.
-class FileThread
+struct Answer
+{
+    quint64 id;
+    // The descriptor opened, or the count read; -1 on failure.
+    qint64 result;
+    qint64 fileSize;
+    char bytes[kLargestPiece];
+};
+
+// The reader process's loop. It is a fork of a program that runs threads,
+// so it makes only calls that are safe there: no allocation and no lock,
+// only its static buffers and plain system calls.
+[[noreturn]] void serve(int socket)
+{
+    static Request request;
+    static Answer answer;
+    for (;;) {
+        if (::recv(socket, &request, sizeof request, 0) != ssize_t(sizeof request))
+            ::_exit(0);
+        answer.id = request.id;
+        answer.result = -1;
+        answer.fileSize = 0;
+        size_t length = offsetof(Answer, bytes);
+        switch (request.kind) {
+        case Request::Kind::Open: {
+            // O_NONBLOCK keeps a FIFO or a device from holding the open up;
+            // only a regular file gets past fstat, and for one the flag
+            // changes nothing.
+            const int descriptor = ::open(request.path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            struct stat status {};
+            if (descriptor >= 0 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+                answer.result = descriptor;
+                answer.fileSize = status.st_size;
+            } else if (descriptor >= 0) {
+                ::close(descriptor);
+            }
+            break;
+        }
+        case Request::Kind::Read:
+            answer.result = ::pread(request.descriptor, answer.bytes, size_t(std::min(request.size, kLargestPiece)),
+                                    off_t(request.offset));
+            length += size_t(std::max<qint64>(answer.result, 0));
+            break;
+        case Request::Kind::Close:
+            ::close(request.descriptor);
+            continue;
+        }
+        if (::send(socket, &answer, length, MSG_NOSIGNAL) < 0)
+            ::_exit(0);
+    }
+}
+
+// The files are opened and read by a process of their own: a thread that
+// waits for a file system that stopped answering cannot always be killed,
+// and while it waits its process cannot end, whereas the program can end
+// without its reader. The reader ends with the program, or once the file
+// system answers if it is waiting then.
+class ReaderProcess
 {
 public:
-    static FileThread& instance()
+    // Never destroyed: it may still be needed while the program ends.
+    static ReaderProcess& instance()
     {
-        static FileThread* const thread = new FileThread;
-        return *thread;
+        static ReaderProcess* const reader = new ReaderProcess;
+        return *reader;
     }
 
-    // Runs job on the file thread and waits for it until deadline; false if
-    // it had not finished by then, in which case it is skipped if it has not
-    // begun, or undone once it ends.
-    bool run(const std::shared_ptr<Job>& job, TimeLimitedFile::Clock::time_point deadline)
+    // The reader's answer to request, or null if none came by deadline.
+    const Answer* ask(Request& request, TimeLimitedFile::Clock::time_point deadline)
     {
-        std::unique_lock lock(mutex_);
-        queue_.push_back(job);
-        jobQueued_.notify_one();
-        if (jobDone_.wait_until(lock, deadline, [&job] { return job->state == Job::State::Done; }))
-            return true;
-        job->state = Job::State::Abandoned;
-        return false;
-    }
-
-    // Queues job without waiting for it.
-    void post(std::function<void()> work)
-    {
-        auto job = std::make_shared<Job>();
-        job->work = std::move(work);
         std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(job));
-        jobQueued_.notify_one();
-    }
-
-private:
-    FileThread() { std::thread([this] { serve(); }).detach(); }
-
-    void serve()
-    {
-        std::unique_lock lock(mutex_);
+        if (!send(request, request.kind == Request::Kind::Open))
+            return nullptr;
+        // Answers to earlier requests whose askers stopped waiting come
+        // first.
         for (;;) {
-            jobQueued_.wait(lock, [this] { return !queue_.empty(); });
-            const std::shared_ptr<Job> job = std::move(queue_.front());
-            queue_.pop_front();
-            if (job->state == Job::State::Abandoned)
-                continue;
-            job->state = Job::State::Running;
-            lock.unlock();
-            job->work();
-            lock.lock();
-            if (job->state == Job::State::Abandoned) {
-                if (job->undo)
-                    job->undo();
-                continue;
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - TimeLimitedFile::Clock::now());
+            pollfd waiting {socket_, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&waiting, 1, int(std::min<qint64>(left.count(), INT_MAX))) <= 0)
+                return nullptr;
+            if (::recv(socket_, &answer_, sizeof answer_, 0) < ssize_t(offsetof(Answer, bytes))) {
+                forgetReader();
+                return nullptr;
             }
-            job->state = Job::State::Done;
-            jobDone_.notify_all();
+            if (answer_.id == request.id)
+                return &answer_;
         }
     }
 
+    // Sends request without waiting for an answer.
+    void tell(Request& request)
+    {
+        std::lock_guard lock(mutex_);
+        send(request, false);
+    }
+
+private:
+    // Only an open may start a reader: the descriptors of an earlier one
+    // mean nothing to it.
+    bool send(Request& request, bool mayStartReader)
+    {
+        if (socket_ < 0 && (!mayStartReader || !startReader()))
+            return false;
+        if (mayStartReader)
+            request.reader = readersStarted_;
+        else if (request.reader != readersStarted_)
+            return false;
+        request.id = ++lastId_;
+        // A reader whose requests pile up unanswered is stuck for good: it
+        // is let go of, to end once its file system answers.
+        if (::send(socket_, &request, sizeof request, MSG_NOSIGNAL | MSG_DONTWAIT) == ssize_t(sizeof request))
+            return true;
+        forgetReader();
+        return false;
+    }
+
+    bool startReader()
+    {
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
+            return false;
+        const pid_t parent = ::getpid();
+        const pid_t reader = ::fork();
+        if (reader == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent)
+                ::_exit(0);
+            // Nothing of the program's stays open in the reader: no
+            // connection lingers while it waits.
+            ::close_range(0, unsigned(ends[1]) - 1, 0);
+            ::close_range(unsigned(ends[1]) + 1, ~0u, 0);
+            serve(ends[1]);
+        }
+        ::close(ends[1]);
+        if (reader < 0) {
+            ::close(ends[0]);
+            return false;
+        }
+        socket_ = ends[0];
+        reader_ = reader;
+        ++readersStarted_;
+        return true;
+    }
+
+    // A reader that went away, by a signal or a fault, or that is stuck, is
+    // replaced at the next open.
+    void forgetReader()
+    {
+        ::close(socket_);
+        socket_ = -1;
+        ::kill(reader_, SIGKILL);
+        ::waitpid(reader_, nullptr, WNOHANG);
+    }
+
     std::mutex mutex_;
-    std::condition_variable jobQueued_;
-    std::condition_variable jobDone_;
-    std::deque<std::shared_ptr<Job>> queue_;
+    int socket_ = -1;
+    pid_t reader_ = -1;
+    quint64 readersStarted_ = 0;
+    quint64 lastId_ = 0;
+    Answer answer_ {};
 };
 
 }
 
 std::unique_ptr<TimeLimitedFile> TimeLimitedFile::open(const QByteArray& path, Clock::time_point deadline)
 {
-    struct Opened
-    {
-        int descriptor = -1;
-        qint64 size = 0;
-    };
-    auto opened = std::make_shared<Opened>();
-    auto job = std::make_shared<Job>();
-    job->work = [opened, path] {
-        // O_NONBLOCK keeps a FIFO or a device from holding the open up; only
-        // a regular file gets past fstat, and for one the flag changes
-        // nothing.
-        const int descriptor = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (descriptor < 0)
-            return;
-        struct stat status {};
-        if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-            ::close(descriptor);
-            return;
-        }
-        opened->descriptor = descriptor;
-        opened->size = status.st_size;
-    };
-    job->undo = [opened] {
-        if (opened->descriptor >= 0)
-            ::close(opened->descriptor);
-    };
-    if (!FileThread::instance().run(job, deadline) || opened->descriptor < 0)
+    Request request {};
+    if (path.size() >= qsizetype(sizeof request.path))
         return nullptr;
-    return std::unique_ptr<TimeLimitedFile>(new TimeLimitedFile(opened->descriptor, opened->size));
+    request.kind = Request::Kind::Open;
+    std::memcpy(request.path, path.constData(), size_t(path.size()));
+    const Answer* answer = ReaderProcess::instance().ask(request, deadline);
+    if (!answer || answer->result < 0)
+        return nullptr;
+    return std::unique_ptr<TimeLimitedFile>(new TimeLimitedFile(int(answer->result), request.reader, answer->fileSize));
 }
 
-TimeLimitedFile::TimeLimitedFile(int descriptor, qint64 size)
+TimeLimitedFile::TimeLimitedFile(int descriptor, quint64 reader, qint64 size)
     : descriptor_(descriptor)
+    , reader_(reader)
     , size_(size)
 {
 }
 
 TimeLimitedFile::~TimeLimitedFile()
 {
-    // Closing a file of a share can wait for the share too.
-    FileThread::instance().post([descriptor = descriptor_] { ::close(descriptor); });
+    Request request {};
+    request.kind = Request::Kind::Close;
+    request.descriptor = descriptor_;
+    request.reader = reader_;
+    ReaderProcess::instance().tell(request);
 }
 
 qint64 TimeLimitedFile::read(qint64 offset, char* data, qint64 maxSize, Clock::time_point deadline)
 {
-    if (givenUp_)
-        return -1;
-    struct Read
-    {
-        std::vector<char> bytes;
-        qint64 count = -1;
-    };
-    auto done = std::make_shared<Read>();
-    done->bytes.resize(size_t(maxSize));
-    auto job = std::make_shared<Job>();
-    job->work = [done, descriptor = descriptor_, offset] {
-        done->count = ::pread(descriptor, done->bytes.data(), done->bytes.size(), off_t(offset));
-    };
-    givenUp_ = !FileThread::instance().run(job, deadline);
-    if (givenUp_ || done->count <= 0)
-        return givenUp_ ? -1 : done->count;
-    std::memcpy(data, done->bytes.data(), size_t(done->count));
-    return done->count;
+    qint64 total = 0;
+    while (total < maxSize && !givenUp_) {
+        Request request {};
+        request.kind = Request::Kind::Read;
+        request.descriptor = descriptor_;
+        request.reader = reader_;
+        request.offset = offset + total;
+        request.size = maxSize - total;
+        const Answer* answer = ReaderProcess::instance().ask(request, deadline);
+        givenUp_ = answer == nullptr;
+        if (givenUp_)
+            break;
+        if (answer->result <= 0)
+            return total > 0 || answer->result == 0 ? total : -1;
+        std::memcpy(data + total, answer->bytes, size_t(answer->result));
+        total += answer->result;
+    }
+    return givenUp_ ? -1 : total;
 }
 
 }

@@ -8,11 +8,12 @@
 
 namespace platform {
 
-// A regular file read on a thread of its own, so that a file system that
+// A regular file read by a process of its own, so that a file system that
 // stops answering (a share whose server went away) holds up its reader no
-// longer than the reader is willing to wait. A read that does not answer in
-// time gives the file up: every later read fails at once, and the stalled
-// call is left to end whenever the file system answers.
+// longer than the reader is willing to wait, and the program's end not at
+// all. A read that does not answer in time gives the file up: every later
+// read fails at once, and the stalled call is left to end whenever the file
+// system answers.
 class TimeLimitedFile
 {
 public:
@@ -34,9 +35,11 @@ public:
     qint64 read(qint64 offset, char* data, qint64 maxSize, Clock::time_point deadline);
 
 private:
-    TimeLimitedFile(int descriptor, qint64 size);
+    TimeLimitedFile(int descriptor, quint64 reader, qint64 size);
 
+    // The descriptor in the reading process, and which reader that is.
     int descriptor_;
+    quint64 reader_;
     qint64 size_;
     bool givenUp_ = false;
 };
