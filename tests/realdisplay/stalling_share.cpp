@@ -92,8 +92,9 @@ int main(int argc, char* argv[])
     operations.readdir = readdir;
     operations.open = open;
     operations.read = read;
-    // Readable by every user, so that a game run as another one reads it too.
+    // In the foreground, with a bound on its threads that libfuse 3.14
+    // otherwise complains of not having.
     char* fuseArguments[] = {argv[0], const_cast<char*>("-f"), const_cast<char*>("-o"),
-                             const_cast<char*>("allow_other"), argv[3], nullptr};
+                             const_cast<char*>("max_threads=8"), argv[3], nullptr};
     return fuse_main(5, fuseArguments, &operations, nullptr);
 }
