@@ -12,9 +12,11 @@ void keepOutOfTaskbar(QWidget* window)
     // a tool window's style: under Wine, a window with it gets the keyboard
     // neither when it appears nor back when a box over it closes.
     auto* owner = new QWindow;
-    // Deleted with the window, after Qt has destroyed the native one, which
-    // Windows would otherwise destroy along with its owner.
-    static_cast<QObject*>(owner)->setParent(window);
+    // Not a child of the window's: the window deletes its children before
+    // it destroys its native window, which Windows would then destroy along
+    // with its owner, behind Qt's back. The owner goes once the window is
+    // gone, native window and all.
+    QObject::connect(window, &QObject::destroyed, [owner] { delete owner; });
     owner->create();
     window->winId();
     window->windowHandle()->setTransientParent(owner);
