@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <mutex>
@@ -52,7 +53,11 @@ struct Answer
     static Request request;
     static Answer answer;
     for (;;) {
-        if (::recv(socket, &request, sizeof request, 0) != ssize_t(sizeof request))
+        ssize_t received;
+        do
+            received = ::recv(socket, &request, sizeof request, 0);
+        while (received < 0 && errno == EINTR);
+        if (received != ssize_t(sizeof request))
             ::_exit(0);
         answer.id = request.id;
         answer.result = -1;
@@ -112,10 +117,19 @@ public:
         // first.
         for (;;) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - TimeLimitedFile::Clock::now());
-            pollfd waiting {socket_, POLLIN, 0};
-            if (left.count() <= 0 || ::poll(&waiting, 1, int(std::min<qint64>(left.count(), INT_MAX))) <= 0)
+            if (left.count() <= 0)
                 return nullptr;
-            if (::recv(socket_, &answer_, sizeof answer_, 0) < ssize_t(offsetof(Answer, bytes))) {
+            pollfd waiting {socket_, POLLIN, 0};
+            const int ready = ::poll(&waiting, 1, int(std::min<qint64>(left.count(), INT_MAX)));
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready <= 0)
+                return nullptr;
+            ssize_t received;
+            do
+                received = ::recv(socket_, &answer_, sizeof answer_, 0);
+            while (received < 0 && errno == EINTR);
+            if (received < ssize_t(offsetof(Answer, bytes))) {
                 forgetReader();
                 return nullptr;
             }
