@@ -1,0 +1,137 @@
+// A game played by keyboard alone with the screen reader Orca running, as a
+// blind player plays it: what Orca says at the start, at each cursor step,
+// jump, undo, redo and refused jump, and at the end of the game.
+#include "SpeechLog.h"
+#include "X11Harness.h"
+#include "support/Play.h"
+
+#include <QTest>
+#include <memory>
+
+using board::MoveRecord;
+
+namespace {
+
+QString holeName(int point)
+{
+    return QStringLiteral("%1%2").arg(QChar(u'A' + point % 7)).arg(point / 7 + 1);
+}
+
+}
+
+class ScreenReaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void gameByKeyboardIsToldToItsEnd();
+
+private:
+    // Presses one key and waits until Orca has said what it should.
+    [[nodiscard]] bool keyThenHear(const QString& key, const QString& said);
+    // Walks the cursor from where it stands to point, hearing each hole.
+    [[nodiscard]] bool walkTo(int point);
+    [[nodiscard]] bool jump(MoveRecord move, const QString& news);
+
+    std::unique_ptr<X11Harness> x11_;
+    std::unique_ptr<SpeechLog> speech_;
+    int cursor_ = 24;
+};
+
+void ScreenReaderTest::init()
+{
+    speech_ = std::make_unique<SpeechLog>();
+    x11_ = std::make_unique<X11Harness>();
+    QVERIFY(x11_->start());
+}
+
+void ScreenReaderTest::cleanup()
+{
+    x11_.reset();
+    speech_.reset();
+}
+
+bool ScreenReaderTest::keyThenHear(const QString& key, const QString& said)
+{
+    return X11Harness::pressKeys(key) && speech_->waitFor(said);
+}
+
+bool ScreenReaderTest::walkTo(int point)
+{
+    // Up or down to the middle row, along it, then up or down: every step
+    // stays on the cross.
+    const auto step = [this](int delta, const QString& key) {
+        cursor_ += delta;
+        return keyThenHear(key, holeName(cursor_) + QStringLiteral(", "));
+    };
+    while (cursor_ / 7 != 3) {
+        if (!step(cursor_ / 7 < 3 ? 7 : -7, cursor_ / 7 < 3 ? QStringLiteral("Down") : QStringLiteral("Up")))
+            return false;
+    }
+    while (cursor_ % 7 != point % 7) {
+        const bool right = cursor_ % 7 < point % 7;
+        if (!step(right ? 1 : -1, right ? QStringLiteral("Right") : QStringLiteral("Left")))
+            return false;
+    }
+    while (cursor_ != point) {
+        const bool down = cursor_ < point;
+        if (!step(down ? 7 : -7, down ? QStringLiteral("Down") : QStringLiteral("Up")))
+            return false;
+    }
+    return true;
+}
+
+bool ScreenReaderTest::jump(MoveRecord move, const QString& news)
+{
+    const int step = (move.target - move.source) / 2;
+    const QString arrow = step == -1 ? QStringLiteral("Left")
+                        : step == 1  ? QStringLiteral("Right")
+                        : step == -7 ? QStringLiteral("Up")
+                                     : QStringLiteral("Down");
+    if (!walkTo(move.source)
+        || !keyThenHear(QStringLiteral("space"), holeName(move.source) + QStringLiteral(", marble, picked up"))
+        || !keyThenHear(arrow, news))
+        return false;
+    cursor_ = move.target;
+    return true;
+}
+
+void ScreenReaderTest::gameByKeyboardIsToldToItsEnd()
+{
+    // The window, the board at a glance, the count and the cursor's hole.
+    QVERIFY(speech_->waitFor(QStringLiteral("Velmora frame")));
+    QVERIFY(speech_->waitFor(QStringLiteral("32 marbles, centre empty")));
+    QVERIFY(speech_->waitFor(QStringLiteral("32 marbles left")));
+    QVERIFY(speech_->waitFor(QStringLiteral("D4, empty")));
+
+    // The first key only shows the cursor; the next one moves it.
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("Up")));
+    QVERIFY(keyThenHear(QStringLiteral("Up"), QStringLiteral("D3, marble")));
+    cursor_ = 17;
+
+    QVERIFY(jump({10, 24}, QStringLiteral("D2 over D3 to D4, 31 marbles left")));
+    QVERIFY(jump({15, 17}, QStringLiteral("B3 over C3 to D3, 30 marbles left")));
+    QVERIFY(keyThenHear(QStringLiteral("ctrl+z"), QStringLiteral("Taken back: B3 over C3 to D3, 31 marbles left")));
+    QVERIFY(keyThenHear(QStringLiteral("ctrl+y"), QStringLiteral("Made again: B3 over C3 to D3, 30 marbles left")));
+
+    // A jump over the hole emptied by the first move is refused, and says why.
+    QVERIFY(keyThenHear(QStringLiteral("space"), QStringLiteral("D3, marble, picked up")));
+    QVERIFY(keyThenHear(QStringLiteral("Up"), QStringLiteral("No jump up from D3 to D1: D1 is not empty")));
+    QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("D3, marble")));
+
+    const QList<MoveRecord> rest = play::kSolution.mid(2);
+    for (qsizetype index = 0; index < rest.size(); ++index) {
+        const MoveRecord move = rest[index];
+        const int left = 29 - static_cast<int>(index);
+        const QString count = left == 1 ? QStringLiteral("1 marble left") : QStringLiteral("%1 marbles left").arg(left);
+        QVERIFY2(jump(move, QStringLiteral("%1 over %2 to %3, %4")
+                                .arg(holeName(move.source), holeName((move.source + move.target) / 2),
+                                     holeName(move.target), count)),
+                 qPrintable(QStringLiteral("move %1").arg(index + 3)));
+    }
+    // The last jump's news goes on with the end of the game.
+    QVERIFY(speech_->waitFor(QStringLiteral("One marble left, in the centre")));
+}
+
+QTEST_GUILESS_MAIN(ScreenReaderTest)
+#include "tstx_screen_reader.moc"
