@@ -47,6 +47,8 @@ void ScreenReaderTest::init()
 
 void ScreenReaderTest::cleanup()
 {
+    // What Orca said, for the record of the run.
+    qInfo().noquote() << "Orca said:\n  " << speech_->lines().join(QStringLiteral("\n  "));
     x11_.reset();
     speech_.reset();
 }
