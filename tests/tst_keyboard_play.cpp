@@ -15,25 +15,18 @@ void key(frmVelmora& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::
     QTest::keyClick(window.client(), key, modifiers);
 }
 
-// Arrow keys from where the cursor stands to point: up or down to the
-// middle row, along it, then up or down, so that no step leaves the cross.
-void walkTo(frmVelmora& window, int point)
+Qt::Key keyNamed(const QString& arrow)
 {
-    const auto steps = [&window](int from, int to, Qt::Key less, Qt::Key more) {
-        for (int at = from; at != to; at += to > from ? 1 : -1)
-            key(window, to > from ? more : less);
-    };
-    const int row = window.cursor()->point() / 7;
-    const int column = window.cursor()->point() % 7;
-    steps(row, 3, Qt::Key_Up, Qt::Key_Down);
-    steps(column, point % 7, Qt::Key_Left, Qt::Key_Right);
-    steps(3, point / 7, Qt::Key_Up, Qt::Key_Down);
+    return arrow == QLatin1String("Up") ? Qt::Key_Up
+         : arrow == QLatin1String("Down") ? Qt::Key_Down
+         : arrow == QLatin1String("Left") ? Qt::Key_Left
+                                          : Qt::Key_Right;
 }
 
-Qt::Key arrowOf(board::MoveRecord move)
+void walkTo(frmVelmora& window, int point)
 {
-    const int step = (move.target - move.source) / 2;
-    return step == -1 ? Qt::Key_Left : step == 1 ? Qt::Key_Right : step == -7 ? Qt::Key_Up : Qt::Key_Down;
+    for (const QString& arrow : play::arrowsBetween(window.cursor()->point(), point))
+        key(window, keyNamed(arrow));
 }
 
 // The move as a keyboard player makes it: to the marble, Space, the arrow.
@@ -41,7 +34,7 @@ void keyboardJump(frmVelmora& window, board::MoveRecord move)
 {
     walkTo(window, move.source);
     key(window, Qt::Key_Space);
-    key(window, arrowOf(move));
+    key(window, keyNamed(play::arrowOf(move)));
 }
 
 }

@@ -64,24 +64,10 @@ void keys(const QString& keys)
 }
 
 // The keys of a move as a keyboard player presses them, from the cursor at
-// cursor, which then stands on the move's target. Each key waits a little,
-// as a hand does, so that none is lost to the next.
+// cursor, which then stands on the move's target.
 QString keysOf(MoveRecord move, int& cursor)
 {
-    QStringList pressed;
-    const auto step = [&](int delta, const char* key) {
-        cursor += delta;
-        pressed << QString::fromLatin1(key);
-    };
-    while (cursor / 7 != 3)
-        step(cursor / 7 < 3 ? 7 : -7, cursor / 7 < 3 ? "Down" : "Up");
-    while (cursor % 7 != move.source % 7)
-        step(cursor % 7 < move.source % 7 ? 1 : -1, cursor % 7 < move.source % 7 ? "Right" : "Left");
-    while (cursor != move.source)
-        step(cursor < move.source ? 7 : -7, cursor < move.source ? "Down" : "Up");
-    pressed << QStringLiteral("space");
-    const int jump = (move.target - move.source) / 2;
-    pressed << QString::fromLatin1(jump == -1 ? "Left" : jump == 1 ? "Right" : jump == -7 ? "Up" : "Down");
+    const QStringList pressed = play::arrowsBetween(cursor, move.source) << QStringLiteral("space") << play::arrowOf(move);
     cursor = move.target;
     return pressed.join(QLatin1Char(' '));
 }

@@ -60,24 +60,9 @@ bool ScreenReaderTest::keyThenHear(const QString& key, const QString& said)
 
 bool ScreenReaderTest::walkTo(int point)
 {
-    // Up or down to the middle row, along it, then up or down: every step
-    // stays on the cross.
-    const auto step = [this](int delta, const QString& key) {
-        cursor_ += delta;
-        return keyThenHear(key, holeName(cursor_) + QStringLiteral(", "));
-    };
-    while (cursor_ / 7 != 3) {
-        if (!step(cursor_ / 7 < 3 ? 7 : -7, cursor_ / 7 < 3 ? QStringLiteral("Down") : QStringLiteral("Up")))
-            return false;
-    }
-    while (cursor_ % 7 != point % 7) {
-        const bool right = cursor_ % 7 < point % 7;
-        if (!step(right ? 1 : -1, right ? QStringLiteral("Right") : QStringLiteral("Left")))
-            return false;
-    }
-    while (cursor_ != point) {
-        const bool down = cursor_ < point;
-        if (!step(down ? 7 : -7, down ? QStringLiteral("Down") : QStringLiteral("Up")))
+    for (const QString& arrow : play::arrowsBetween(cursor_, point)) {
+        cursor_ += arrow == QLatin1String("Up") ? -7 : arrow == QLatin1String("Down") ? 7 : arrow == QLatin1String("Left") ? -1 : 1;
+        if (!keyThenHear(arrow, holeName(cursor_) + QStringLiteral(", ")))
             return false;
     }
     return true;
@@ -85,14 +70,9 @@ bool ScreenReaderTest::walkTo(int point)
 
 bool ScreenReaderTest::jump(MoveRecord move, const QString& news)
 {
-    const int step = (move.target - move.source) / 2;
-    const QString arrow = step == -1 ? QStringLiteral("Left")
-                        : step == 1  ? QStringLiteral("Right")
-                        : step == -7 ? QStringLiteral("Up")
-                                     : QStringLiteral("Down");
     if (!walkTo(move.source)
         || !keyThenHear(QStringLiteral("space"), holeName(move.source) + QStringLiteral(", marble, picked up"))
-        || !keyThenHear(arrow, news))
+        || !keyThenHear(play::arrowOf(move), news))
         return false;
     cursor_ = move.target;
     return true;
