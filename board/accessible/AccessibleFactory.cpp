@@ -1,5 +1,7 @@
 #include "board/accessible/AccessibleFactory.h"
 
+#include "about/LinkLabel.h"
+#include "about/accessible/LinkInterface.h"
 #include "board/accessible/Announcements.h"
 #include "board/accessible/BoardInterface.h"
 #include "board/accessible/BoardNarrator.h"
@@ -66,6 +68,8 @@ QAccessibleInterface* velmoraInterface(const QString&, QObject* object)
         return new NamedWidgetInterface(window, QAccessible::Window, [] { return QStringLiteral("Velmora"); });
     if (auto* action = qobject_cast<QAction*>(object))
         return menuItemInterface(action);
+    if (auto* link = qobject_cast<LinkLabel*>(object))
+        return new about::accessible::LinkInterface(link);
     if (frmVelmora* window = boardWindowOf(object, false))
         return new BoardInterface(window);
     frmVelmora* window = boardWindowOf(object, true);

@@ -3,6 +3,7 @@
 // as with the mouse, and a mouse player who sees nothing of the keyboard.
 #include "AudioRecorder.h"
 #include "BoardPixels.h"
+#include "GameMenu.h"
 #include "GameView.h"
 #include "PlayedGame.h"
 #include "ToolRun.h"
@@ -92,6 +93,7 @@ private slots:
     void keyboardGameIsTheMouseGame_data();
     void keyboardGameIsTheMouseGame();
     void mousePlayerNeverSeesTheCursor();
+    void aboutBoxLinksAreLinks();
 
 private:
     std::unique_ptr<X11Harness> x11_;
@@ -229,6 +231,19 @@ void AccessibilityTest::mousePlayerNeverSeesTheCursor()
         QCOMPARE(game.shown(), game.expected());
         QVERIFY(!showsCursorFrame(x11_->windowShot()));
     }
+}
+
+void AccessibilityTest::aboutBoxLinksAreLinks()
+{
+    QVERIFY(gamemenu::chooseByKeys(*x11_, gamemenu::Item::About));
+    const QStringList wanted{
+        QStringLiteral("link '%1' '' [enabled,showing]").arg(QStringLiteral(VELMORA_WEB_ADDRESS)),
+        QStringLiteral("link '%1' '' [enabled,showing]").arg(QStringLiteral(VELMORA_EMAIL_ADDRESS)),
+    };
+    const QStringList tree = awaitTree(wanted);
+    QVERIFY2(std::all_of(wanted.begin(), wanted.end(), [&tree](const QString& line) { return tree.contains(line); }),
+             qPrintable(missing(tree, wanted)));
+    keys(QStringLiteral("Escape"));
 }
 
 QTEST_GUILESS_MAIN(AccessibilityTest)

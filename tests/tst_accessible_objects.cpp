@@ -1,0 +1,181 @@
+// The game's objects as a screen reader's bridge asks for them: the window,
+// the board and its holes, the counter and the menu items, read through
+// Qt's accessibility interfaces without a bus.
+#include "board/KeyboardCursor.h"
+#include "board/accessible/AccessibleFactory.h"
+#include "support/Play.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QAccessibleInterface* readerOf(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QAccessibleInterface* holeOf(frmVelmora& window, int point)
+{
+    QAccessibleInterface* board = readerOf(window.client());
+    for (int index = 0; index < board->childCount(); ++index) {
+        QAccessibleInterface* child = board->child(index);
+        if (child->role() == QAccessible::Button && child->rect().topLeft() == window.holeImage(static_cast<std::int16_t>(point))->mapToGlobal(QPoint(0, 0)))
+            return child;
+    }
+    return nullptr;
+}
+
+}
+
+class tst_accessible_objects : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void windowBoardAndCounter();
+    void holesAreNamedByWhatTheyHold_data();
+    void holesAreNamedByWhatTheyHold();
+    void focusFollowsTheCursor();
+    void menuItems_data();
+    void menuItems();
+
+private:
+    std::unique_ptr<frmVelmora> window_;
+};
+
+void tst_accessible_objects::initTestCase()
+{
+    board::accessible::installAccessibleFactory();
+}
+
+void tst_accessible_objects::init()
+{
+    window_ = std::make_unique<frmVelmora>();
+}
+
+void tst_accessible_objects::cleanup()
+{
+    window_.reset();
+}
+
+void tst_accessible_objects::windowBoardAndCounter()
+{
+    QAccessibleInterface* window = readerOf(window_.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Velmora"));
+    QAccessibleInterface* board = readerOf(window_->client());
+    QCOMPARE(board->role(), QAccessible::Grouping);
+    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("32 marbles, centre empty"));
+    // 33 holes, the counter and the notice; the images are not there.
+    QCOMPARE(board->childCount(), 35);
+    QAccessibleInterface* counter = readerOf(window_->counter());
+    QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("32 marbles left"));
+    QCOMPARE(counter->parent(), board);
+    QVERIFY(board->indexOfChild(counter) >= 33);
+
+    play::jump(*window_, {10, 24});
+    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("31 marbles"));
+    QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("31 marbles left"));
+    window_->UndoMove();
+    QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("32 marbles left"));
+}
+
+void tst_accessible_objects::holesAreNamedByWhatTheyHold_data()
+{
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<bool>("pickUp");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("centre at the start") << "" << 24 << false << "D4, empty";
+    QTest::newRow("a marble") << "" << 10 << false << "D2, marble";
+    QTest::newRow("after the first move, its target") << "10>24" << 24 << false << "D4, marble";
+    QTest::newRow("after the first move, its source") << "10>24" << 10 << false << "D2, empty";
+    QTest::newRow("after the first move, the jumped hole") << "10>24" << 17 << false << "D3, empty";
+    QTest::newRow("picked up") << "" << 10 << true << "D2, marble, picked up";
+}
+
+void tst_accessible_objects::holesAreNamedByWhatTheyHold()
+{
+    QFETCH(QString, moves);
+    QFETCH(int, point);
+    QFETCH(bool, pickUp);
+    QFETCH(QString, name);
+    for (const board::MoveRecord& move : play::moves(moves))
+        play::jump(*window_, move);
+    if (pickUp) {
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space})
+            QTest::keyClick(window_->client(), key);
+    }
+    QAccessibleInterface* hole = holeOf(*window_, point);
+    QVERIFY(hole);
+    QCOMPARE(hole->text(QAccessible::Name), name);
+    QCOMPARE(hole->parent(), readerOf(window_->client()));
+    QCOMPARE(hole->parent()->child(hole->parent()->indexOfChild(hole)), hole);
+}
+
+void tst_accessible_objects::focusFollowsTheCursor()
+{
+    window_->show();
+    window_->activateWindow();
+    window_->client()->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QAccessibleInterface* board = readerOf(window_->client());
+    QCOMPARE(board->focusChild(), holeOf(*window_, 24));
+    QVERIFY(holeOf(*window_, 24)->state().focused);
+    QTest::keyClick(window_->client(), Qt::Key_Left);
+    QTest::keyClick(window_->client(), Qt::Key_Left);
+    QCOMPARE(board->focusChild(), holeOf(*window_, 23));
+    QVERIFY(!holeOf(*window_, 24)->state().focused);
+}
+
+void tst_accessible_objects::menuItems_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("left spacer") << "a" << int(QAccessible::MenuItem) << "" << "";
+    QTest::newRow("right spacer") << "b" << int(QAccessible::MenuItem) << "" << "";
+    QTest::newRow("Game") << "mnuGame" << int(QAccessible::MenuItem) << "Game" << "";
+    QTest::newRow("Redo") << "mnuRedo" << int(QAccessible::MenuItem) << "Redo" << "Shift+click";
+    QTest::newRow("Undo") << "mnuUndo" << int(QAccessible::MenuItem) << "Undo" << "Ctrl+click";
+    QTest::newRow("Sound") << "mnuSound" << int(QAccessible::CheckBox) << "Sound" << "";
+    QTest::newRow("About, as Qt names it") << "mnuAbout" << int(QAccessible::MenuItem) << "About" << "";
+}
+
+void tst_accessible_objects::menuItems()
+{
+    QFETCH(QString, item);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    auto* menu = window_->findChild<QMenu*>(item);
+    QAction* action = menu != nullptr ? menu->menuAction() : window_->findChild<QAction*>(item);
+    QVERIFY(action);
+    // Reached as a reader reaches it, from the menu bar or the menu it is in.
+    QWidget* owner = menu != nullptr ? static_cast<QWidget*>(window_->findChild<QMenuBar*>())
+                                     : window_->findChild<QMenu*>(QStringLiteral("mnuGame"));
+    QAccessibleInterface* reader = readerOf(owner)->child(static_cast<int>(owner->actions().indexOf(action)));
+    QVERIFY(reader);
+    QCOMPARE(reader->object(), action);
+    QCOMPARE(int(reader->role()), role);
+    QCOMPARE(reader->text(QAccessible::Name), name);
+    QCOMPARE(reader->text(QAccessible::Description), description);
+    // The captions themselves are as they were.
+    if (item == QLatin1String("mnuRedo"))
+        QCOMPARE(action->text(), QStringLiteral("&Redo        (Shift+click)"));
+    if (item == QLatin1String("mnuSound")) {
+        QVERIFY(reader->state().checked);
+        action->trigger();
+        QVERIFY(!reader->state().checked);
+    }
+}
+
+QTEST_MAIN(tst_accessible_objects)
+#include "tst_accessible_objects.moc"
