@@ -5,6 +5,7 @@
 #include "board/accessible/Announcements.h"
 #include "board/accessible/BoardInterface.h"
 #include "board/accessible/BoardNarrator.h"
+#include "board/accessible/MenuInterface.h"
 #include "board/accessible/MenuItemInterface.h"
 #include "board/accessible/NamedWidgetInterface.h"
 #include "board/frmVelmora.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 
 namespace board::accessible {
 
@@ -44,6 +46,13 @@ bool belongsToTheMainWindow(const QObject* object)
     return false;
 }
 
+// The caption as a reader says it: without the access key's ampersand.
+QString spokenCaption(const QString& caption)
+{
+    QString spoken = caption;
+    return spoken.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+}
+
 QAccessibleInterface* menuItemInterface(QAction* action)
 {
     QWidget* owner = ownerOf(action);
@@ -57,9 +66,10 @@ QAccessibleInterface* menuItemInterface(QAction* action)
         return new MenuItemInterface(action, owner, QAccessible::MenuItem, QStringLiteral("Redo"), QStringLiteral("Shift+click"));
     if (name == QLatin1String("mnuUndo"))
         return new MenuItemInterface(action, owner, QAccessible::MenuItem, QStringLiteral("Undo"), QStringLiteral("Ctrl+click"));
-    if (name == QLatin1String("mnuSound"))
-        return new MenuItemInterface(action, owner, QAccessible::CheckBox, QStringLiteral("Sound"));
-    return nullptr;
+    // Qt has no role of a checkable menu item; a check box is what a reader
+    // says of one.
+    const QAccessible::Role role = action->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
+    return new MenuItemInterface(action, owner, role, spokenCaption(action->text()));
 }
 
 QAccessibleInterface* velmoraInterface(const QString&, QObject* object)
@@ -68,6 +78,8 @@ QAccessibleInterface* velmoraInterface(const QString&, QObject* object)
         return new NamedWidgetInterface(window, QAccessible::Window, [] { return QStringLiteral("Velmora"); });
     if (auto* action = qobject_cast<QAction*>(object))
         return menuItemInterface(action);
+    if (auto* menu = qobject_cast<QMenu*>(object))
+        return belongsToTheMainWindow(menu) ? new MenuInterface(menu) : nullptr;
     if (auto* link = qobject_cast<LinkLabel*>(object))
         return new about::accessible::LinkInterface(link);
     if (frmVelmora* window = boardWindowOf(object, false))

@@ -9,10 +9,10 @@ class QWidget;
 
 namespace board::accessible {
 
-// A menu item whose name to a screen reader is not its caption: the spacer
-// menus, whose blanks are only there to place the Game menu, and Undo and
-// Redo, whose captions pad out a hint that is read as their description.
-// Everything else is read from the item as it stands.
+// An item of the main window's menus to a screen reader, under a name that
+// need not be its caption: the spacer menus' blanks are only there to place
+// the Game menu, and the captions of Undo and Redo pad out a hint that is
+// read as their description. Its state is read from the item each time.
 class MenuItemInterface : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     MenuItemInterface(QAction* action, QWidget* owner, QAccessible::Role role, QString name, QString description = {});
