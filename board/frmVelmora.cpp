@@ -394,11 +394,13 @@ bool frmVelmora::boardKey(const QKeyEvent* key)
 {
     using board::Direction;
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    if (key->matches(QKeySequence::Undo)) {
+    // The same keys on every platform, whatever its own undo and redo keys.
+    const bool ctrl = modifiers == Qt::ControlModifier;
+    if (ctrl && key->key() == Qt::Key_Z) {
         UndoMove();
         return true;
     }
-    if (key->matches(QKeySequence::Redo) || (key->key() == Qt::Key_Y && modifiers == Qt::ControlModifier)) {
+    if ((ctrl && key->key() == Qt::Key_Y) || (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_Z)) {
         RedoMove();
         return true;
     }

@@ -42,6 +42,8 @@ private slots:
     void holesAreNamedByWhatTheyHold_data();
     void holesAreNamedByWhatTheyHold();
     void focusFollowsTheCursor();
+    void noticeCarriesTheNews_data();
+    void noticeCarriesTheNews();
     void menuItems_data();
     void menuItems();
 
@@ -132,6 +134,53 @@ void tst_accessible_objects::focusFollowsTheCursor()
     QTest::keyClick(window_->client(), Qt::Key_Left);
     QCOMPARE(board->focusChild(), holeOf(*window_, 23));
     QVERIFY(!holeOf(*window_, 24)->state().focused);
+}
+
+void tst_accessible_objects::noticeCarriesTheNews_data()
+{
+    QTest::addColumn<QString>("moves");
+    // After the moves: u undo, r redo, n New-Game, k the keys of a jump
+    // from D3 up, which D1 refuses.
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("news");
+    QTest::newRow("a move") << "10>24" << "" << "D2 over D3 to D4, 31 marbles left";
+    QTest::newRow("an undo") << "10>24 15>17" << "u" << "Taken back: B3 over C3 to D3, 31 marbles left";
+    QTest::newRow("a redo") << "10>24 15>17" << "ur" << "Made again: B3 over C3 to D3, 30 marbles left";
+    QTest::newRow("a new game") << "10>24" << "n" << "New game, 32 marbles, centre empty";
+    QTest::newRow("a refused jump") << "10>24 15>17" << "k" << "No jump up from D3 to D1: D1 is not empty";
+    QTest::newRow("the end, solved") << play::solution(31) << ""
+                                     << "D6 over D5 to D4, 1 marble left. One marble left, in the centre";
+    QTest::newRow("the end, redone") << play::solution(31) << "ur"
+                                     << "Made again: D6 over D5 to D4, 1 marble left. One marble left, in the centre";
+    QTest::newRow("the end, stuck early") << "26>24 23>25 21>23 10>24 31>17 45>31" << ""
+                                          << "D7 over D6 to D5, 26 marbles left. No moves left, 26 marbles left";
+}
+
+void tst_accessible_objects::noticeCarriesTheNews()
+{
+    QFETCH(QString, moves);
+    QFETCH(QString, then);
+    QFETCH(QString, news);
+    for (const board::MoveRecord& move : play::moves(moves))
+        play::jump(*window_, move);
+    for (const QChar step : then) {
+        if (step == u'u') {
+            window_->UndoMove();
+        } else if (step == u'r') {
+            window_->RedoMove();
+        } else if (step == u'n') {
+            window_->NewGame();
+        } else {
+            for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Up, Qt::Key_Space, Qt::Key_Up})
+                QTest::keyClick(window_->client(), key);
+        }
+    }
+    QAccessibleInterface* board = readerOf(window_->client());
+    QAccessibleInterface* notice = board->child(board->childCount() - 1);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name), news);
+    // Told, never drawn.
+    QVERIFY(notice->state().invisible);
 }
 
 void tst_accessible_objects::menuItems_data()

@@ -49,13 +49,18 @@ QStringList awaitTree(const QStringList& wanted)
     return tree;
 }
 
-QString missing(const QStringList& tree, const QStringList& wanted)
+// What the tree lacks of the lines wanted, once it has them all or at the
+// deadline, with the whole tree; empty when nothing is missing.
+QString treeLacks(const QStringList& wanted)
 {
+    const QStringList tree = awaitTree(wanted);
     QStringList absent;
     for (const QString& line : wanted) {
         if (!tree.contains(line))
             absent << line;
     }
+    if (absent.isEmpty())
+        return {};
     return QStringLiteral("missing:\n  %1\ntree:\n  %2").arg(absent.join(QStringLiteral("\n  ")), tree.join(QStringLiteral("\n  ")));
 }
 
@@ -125,9 +130,9 @@ void AccessibilityTest::treeAtTheStart()
         QStringLiteral("menu item 'Undo' 'Ctrl+click' []"),
         QStringLiteral("check box 'Sound' '' [enabled,checked]"),
     };
-    const QStringList tree = awaitTree(wanted);
-    QVERIFY2(std::all_of(wanted.begin(), wanted.end(), [&tree](const QString& line) { return tree.contains(line); }),
-             qPrintable(missing(tree, wanted)));
+    const QString lacks = treeLacks(wanted);
+    QVERIFY2(lacks.isEmpty(), qPrintable(lacks));
+    const QStringList tree = accessibleTree();
     QCOMPARE(tree.filter(QStringLiteral("push button ")).size(), 33);
     // Nothing is read out as a run of blanks: the spacer menus have no name.
     QCOMPARE(tree.filter(QStringLiteral("  ")).size(), 0);
@@ -150,9 +155,8 @@ void AccessibilityTest::treeFollowsAKeyboardMove()
         QStringLiteral("menu item 'Undo' 'Ctrl+click' [enabled]"),
         QStringLiteral("menu item 'Redo' 'Shift+click' []"),
     };
-    const QStringList tree = awaitTree(wanted);
-    QVERIFY2(std::all_of(wanted.begin(), wanted.end(), [&tree](const QString& line) { return tree.contains(line); }),
-             qPrintable(missing(tree, wanted)));
+    const QString lacks = treeLacks(wanted);
+    QVERIFY2(lacks.isEmpty(), qPrintable(lacks));
 }
 
 void AccessibilityTest::keyboardGameIsTheMouseGame_data()
@@ -240,9 +244,8 @@ void AccessibilityTest::aboutBoxLinksAreLinks()
         QStringLiteral("link '%1' '' [enabled,showing]").arg(QStringLiteral(VELMORA_WEB_ADDRESS)),
         QStringLiteral("link '%1' '' [enabled,showing]").arg(QStringLiteral(VELMORA_EMAIL_ADDRESS)),
     };
-    const QStringList tree = awaitTree(wanted);
-    QVERIFY2(std::all_of(wanted.begin(), wanted.end(), [&tree](const QString& line) { return tree.contains(line); }),
-             qPrintable(missing(tree, wanted)));
+    const QString lacks = treeLacks(wanted);
+    QVERIFY2(lacks.isEmpty(), qPrintable(lacks));
     keys(QStringLiteral("Escape"));
 }
 

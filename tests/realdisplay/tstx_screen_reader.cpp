@@ -2,6 +2,7 @@
 // blind player plays it: what Orca says at the start, at each cursor step,
 // jump, undo, redo and refused jump, and at the end of the game.
 #include "SpeechLog.h"
+#include "ToolRun.h"
 #include "X11Harness.h"
 #include "support/Play.h"
 
@@ -99,6 +100,20 @@ void ScreenReaderTest::gameByKeyboardIsToldToItsEnd()
     // A jump over the hole emptied by the first move is refused, and says why.
     QVERIFY(keyThenHear(QStringLiteral("space"), QStringLiteral("D3, marble, picked up")));
     QVERIFY(keyThenHear(QStringLiteral("Up"), QStringLiteral("No jump up from D3 to D1: D1 is not empty")));
+    QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("D3, marble")));
+
+    // The Game menu by its access key, Alt held as a hand holds it: a quick
+    // Alt+G reaches Orca as Alt alone, which closes the menu again at once.
+    QVERIFY(harness::runTool(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("sleep"), QStringLiteral("0.3"),
+                                                         QStringLiteral("key"), QStringLiteral("g"), QStringLiteral("sleep"), QStringLiteral("0.3"),
+                                                         QStringLiteral("keyup"), QStringLiteral("alt")}));
+    QVERIFY(speech_->waitFor(QStringLiteral("About")));
+    QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("Instructions")));
+    QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("New-Game")));
+    // Redo has nothing to make again and is passed over.
+    QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("Undo")));
+    QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("Sound check box checked")));
+    QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("Game")));
     QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("D3, marble")));
 
     const QList<MoveRecord> rest = play::kSolution.mid(2);
