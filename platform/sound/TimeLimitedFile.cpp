@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace platform {
 
@@ -167,6 +168,9 @@ private:
 
     bool startReader()
     {
+        // Readers let go of end when their file system answers; until they
+        // are waited for, each is left as a zombie.
+        std::erase_if(formerReaders_, [](pid_t reader) { return ::waitpid(reader, nullptr, WNOHANG) != 0; });
         int ends[2];
         if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
             return false;
@@ -200,12 +204,13 @@ private:
         ::close(socket_);
         socket_ = -1;
         ::kill(reader_, SIGKILL);
-        ::waitpid(reader_, nullptr, WNOHANG);
+        formerReaders_.push_back(reader_);
     }
 
     std::mutex mutex_;
     int socket_ = -1;
     pid_t reader_ = -1;
+    std::vector<pid_t> formerReaders_;
     quint64 readersStarted_ = 0;
     quint64 lastId_ = 0;
     Answer answer_ {};
