@@ -16,7 +16,10 @@ build_and_play="
 # manual pages' reader; memcheck; the Wayland compositors tried (weston, with
 # Xwayland and without, and sway, with and without), their screenshots (grim),
 # keys (wtype), xhost to let the tests into sway's Xwayland and the headers
-# of the tests' own virtual pointer; stress-ng, the load beside the suite in
+# of the tests' own virtual pointer; the accessibility bus, its Python
+# reader, and the screen reader Orca with speech-dispatcher, whose generic
+# module the tests make write what Orca says to a file; libfuse3 for the
+# tests' share that stops answering; stress-ng, the load beside the suite in
 # tools/stress.sh.
 testing="
     xvfb openbox xfwm4 i3-wm dbus-daemon xdotool x11-utils imagemagick
@@ -25,6 +28,8 @@ testing="
     lintian python3-debian libglib2.0-bin man-db
     valgrind
     weston xwayland sway grim wtype x11-xserver-utils libwayland-dev
+    at-spi2-core python3-pyatspi orca speech-dispatcher
+    fuse3 libfuse3-dev
     stress-ng"
 # The Windows program: the cross compiler, Debian's Qt source unpacked and
 # built with Ninja, the icon drawn from the PNGs, the installer, and Wine to
