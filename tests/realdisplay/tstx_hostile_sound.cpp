@@ -630,7 +630,7 @@ void HostileSoundTest::stalledShareDropsTheCueOfItsMove()
 {
     StallingShare share(longTone_);
     QVERIFY(playFromShare(share));
-    QVERIFY(heardFor(cueOfNextMove(), 1000ms));
+    QVERIFY(nextCueSoundsFor(1000ms));
 
     // The move shows while its cue's file does not answer, and the cue is
     // not heard once the share answers again, long after the move.
@@ -638,14 +638,14 @@ void HostileSoundTest::stalledShareDropsTheCueOfItsMove()
     QVERIFY(recorder.start());
     QVERIFY(share.stall());
     QVERIFY(makeNextMove());
+    // The share stays silent a good while: long after the move.
     QTest::qWait(2000);
     QVERIFY(share.answer());
-    QTest::qWait(static_cast<int>(kLongestCue.count()));
-    QVERIFY(recorder.stop());
+    QVERIFY(recorder.stop(kLongestCue));
     QCOMPARE(recorder.loudTime().count(), 0);
 
     // Nor is the service stuck: the next cue sounds whole.
-    QVERIFY(heardFor(cueOfNextMove(), 1000ms));
+    QVERIFY(nextCueSoundsFor(1000ms));
     QVERIFY(putInPlace(longTone_));
 }
 
@@ -665,10 +665,13 @@ void HostileSoundTest::exitDoesNotWaitForAStalledShare()
     QVERIFY(playFromShare(share));
     if (!whileCuePlays)
         QVERIFY(share.stall());
+    AudioRecorder cue;
+    QVERIFY(cue.start());
     QVERIFY(makeNextMove());
     if (whileCuePlays) {
-        QTest::qWait(100);
+        QVERIFY(cue.waitForLoudTime(100ms));
         QVERIFY(share.stall());
+        // Nothing shows the player stuck on the file: a while to get there.
         QTest::qWait(500);
     }
 
