@@ -1,18 +1,18 @@
 #include "board/frmVelmora.h"
-#include "platform/text/DialogFont.h"
-#include "platform/text/EarlyFontSetup.h"
 #include "platform/startup/FatalErrorExit.h"
 #include "platform/startup/WindowSystem.h"
+#include "platform/text/DialogFont.h"
+#include "platform/text/EarlyFontSetup.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    platform::WindowSystemChoice windowSystem;
+    platform::FatalErrorExit fatalErrorExit;
+    platform::WindowSystemChoice windowSystem(argc, argv);
     platform::EarlyFontSetup fontSetup;
-    platform::exitPlainlyOnFatalError();
-    QApplication app(argc, argv);
-    windowSystem.applicationCreated();
+    QApplication app(windowSystem.argc(), windowSystem.argv());
+    fatalErrorExit.applicationCreated();
     fontSetup.applicationCreated();
     platform::useDialogFontAsDefault();
 

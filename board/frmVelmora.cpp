@@ -6,6 +6,7 @@
 #include "board/Instructions.h"
 #include "board/MarbleDrag.h"
 #include "board/MoveRule.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/window/CentredPlacement.h"
 #include "board/ModifierMask.h"
 #include "platform/window/OwnToolWindowFrame.h"
@@ -14,7 +15,6 @@
 #include "sound/modSound.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -40,7 +40,7 @@ constexpr int kSpacerBlanksRight = 51;
 
 QString dropCuePath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Drop.wav");
+    return platform::programFolder() + QStringLiteral("/Drop.wav");
 }
 
 }

@@ -1,6 +1,6 @@
 #include "platform/sound/WaveDecoder.h"
 
-#include <QFile>
+#include "platform/files/FileName.h"
 
 #include <sndfile.h>
 
@@ -30,7 +30,7 @@ std::unique_ptr<WaveDecoder> WaveDecoder::open(const QString& path)
 {
     // O_NONBLOCK keeps a FIFO or a device from holding the open up; only a
     // regular file gets past fstat, and for one the flag changes nothing.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(fileNameBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
     struct stat status {};
