@@ -13,12 +13,11 @@ int main(int argc, char* argv[])
     platform::EarlyFontSetup fontSetup;
     QApplication app(windowSystem.argc(), windowSystem.argv());
     fatalErrorExit.applicationCreated();
-    fontSetup.applicationCreated();
+    fontSetup.wait();
     platform::useDialogFontAsDefault();
 
     frmVelmora window;
     QObject::connect(&window, &frmVelmora::unloaded, &app, &QCoreApplication::quit);
-    fontSetup.wait();
     window.show();
     // Kept out of the taskbar, the window is not focused by every window
     // manager by itself; the player expects to use the menu's keys at once.
