@@ -11,16 +11,14 @@ namespace platform {
 
 namespace {
 
-// A font selection that leaves out every installed font but those of the
-// dialog face's families.
+// A font selection that leaves out every installed font but the dialog
+// face's. fontconfig takes a font that an acceptfont rule names whatever a
+// rejectfont rule says.
 QByteArray onlyTheDialogFace()
 {
-    QByteArray accepted;
-    for (const QString& family : dialogFontFamilies())
-        accepted += "<pattern><patelt name=\"family\"><string>" + family.toHtmlEscaped().toUtf8()
-            + "</string></patelt></pattern>";
-    return "<fontconfig><selectfont><acceptfont>" + accepted
-        + "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
+    return "<fontconfig><selectfont><acceptfont><pattern><patelt name=\"family\"><string>"
+        + dialogFontFamily().toHtmlEscaped().toUtf8()
+        + "</string></patelt></pattern></acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
 }
 
 bool holdsAFont(FcConfig* config)
