@@ -162,6 +162,10 @@ private slots:
     void noDisplayIsOnePlainLine();
 
 private:
+    // Starts program under locale, makes the first move and tells whether
+    // its cue was heard, once, and the program ended with status 0 at
+    // Alt+F4; said gets what it wrote to its standard error.
+    [[nodiscard]] static bool movesAndIsHeard(const QString& program, const QString& locale, QByteArray* said = nullptr);
     // The first shot of the program at this density, taken once.
     [[nodiscard]] bool takeStartingShot();
 
@@ -314,6 +318,32 @@ void HostileDesktopTest::picturesShowPixelForPixel()
                 QCOMPARE(shot_.pixelColor(centre + QPoint(x, y)), ring.pixelColor(x, y));
 }
 
+bool HostileDesktopTest::movesAndIsHeard(const QString& program, const QString& locale, QByteArray* said)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    X11Harness x11;
+    AudioRecorder recorder;
+    if (!x11.start(program, environment) || !recorder.start()
+        || !x11.drag(pointCentre(kFirstMove.source), pointCentre(kFirstMove.target))
+        || x11.steadyWindowShot(showsFirstMove).isNull()) {
+        qWarning("the move was not made");
+        return false;
+    }
+    QTest::qWait(500);
+    if (!recorder.stop() || recorder.bursts().size() != 1) {
+        qWarning("heard: %s", qPrintable(recorder.burstsText()));
+        return false;
+    }
+    const bool ended = x11.activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && x11.waitForExit(10s)
+        && x11.process().exitCode() == 0;
+    if (said != nullptr)
+        *said = x11.errorOutput();
+    if (!ended)
+        qWarning("the program did not end with status 0 at Alt+F4");
+    return ended;
+}
+
 void HostileDesktopTest::aboutLinksNeverHoldUpTheGame_data()
 {
     QTest::addColumn<bool>("hangingOpener");
@@ -414,19 +444,7 @@ void HostileDesktopTest::playsFromAnyFolder()
         QVERIFY(QFile::setPermissions(place, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const QStringList before = folderListing(place);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    X11Harness x11;
-    QVERIFY(x11.start(program, environment));
-    AudioRecorder recorder;
-    QVERIFY(recorder.start());
-    QVERIFY(x11.drag(pointCentre(kFirstMove.source), pointCentre(kFirstMove.target)));
-    QVERIFY(!x11.steadyWindowShot(showsFirstMove).isNull());
-    QTest::qWait(500);
-    QVERIFY(recorder.stop());
-    QCOMPARE(recorder.bursts().size(), 1);
-    QVERIFY(x11.activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && x11.waitForExit(10s));
-    QCOMPARE(x11.process().exitCode(), 0);
+    QVERIFY(movesAndIsHeard(program, locale));
 
     // The program left its folder as it found it.
     QCOMPARE(folderListing(place), before);
@@ -468,20 +486,8 @@ void HostileDesktopTest::playsFromAFolderNamedInLatin1()
     QVERIFY(QFile::copy(QFileInfo(X11Harness::programPath()).dir().filePath(QStringLiteral("Drop.wav")),
                         link + QStringLiteral("/Drop.wav")));
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    X11Harness x11;
-    QVERIFY(x11.start(program, environment));
-    AudioRecorder recorder;
-    QVERIFY(recorder.start());
-    QVERIFY(x11.drag(pointCentre(kFirstMove.source), pointCentre(kFirstMove.target)));
-    QVERIFY(!x11.steadyWindowShot(showsFirstMove).isNull());
-    QTest::qWait(500);
-    QVERIFY(recorder.stop());
-    QVERIFY2(recorder.bursts().size() == 1, qPrintable(recorder.burstsText()));
-    QVERIFY(x11.activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && x11.waitForExit(10s));
-    QCOMPARE(x11.process().exitCode(), 0);
-    const QByteArray said = x11.errorOutput();
+    QByteArray said;
+    QVERIFY(movesAndIsHeard(program, locale, &said));
     QVERIFY2(!said.contains("cannot play sounds"), said.constData());
 }
 
