@@ -1,3 +1,4 @@
+#include "board/accessible/AccessibleFactory.h"
 #include "board/frmVelmora.h"
 #include "platform/startup/FatalErrorExit.h"
 #include "platform/startup/WindowSystem.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     fatalErrorExit.applicationCreated();
     fontSetup.wait();
     platform::useDialogFontAsDefault();
+    board::accessible::installAccessibleFactory();
 
     frmVelmora window;
     QObject::connect(&window, &frmVelmora::unloaded, &app, &QCoreApplication::quit);
