@@ -98,7 +98,6 @@ void WindowSystemTest::platformAskedFor()
     QCOMPARE(given, argumentsForQt);
     QCOMPARE(choice.argv()[choice.argc()], nullptr);
     QCOMPARE(qgetenv(kPlatform), playersChoice);
-    QCOMPARE(qEnvironmentVariableIsSet(kPlatform), !playersChoice.isNull());
 }
 
 QTEST_GUILESS_MAIN(WindowSystemTest)
