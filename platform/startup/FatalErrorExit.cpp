@@ -46,10 +46,13 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 {
     std::unique_lock lock(heldLock);
     if (type != QtFatalMsg) {
-        if (holding)
+        if (holding) {
             held.push_back({type, orEmpty(context.file), orEmpty(context.function),
                             context.category != nullptr ? context.category : "default", context.line, message});
-        else if (previousHandler != nullptr)
+            return;
+        }
+        lock.unlock();
+        if (previousHandler != nullptr)
             previousHandler(type, context, message);
         return;
     }
