@@ -70,7 +70,6 @@ private:
     // The drag is over and its marble shows in its own hole again.
     void putMarbleBack(BoardImage* marble);
     bool routeDrop(QObject* watched, QDropEvent* event);
-    void takeBackFocus();
     void placeCounterAt(std::int16_t point);
     void showMarblesLeft();
     void playDropCue() const;

@@ -20,11 +20,4 @@ void keepOutOfTaskbar(QWidget* window)
     window->windowHandle()->setTransientParent(owner);
 }
 
-void takeKeyboard(QWidget* window)
-{
-    // Windows hands the keyboard back to the window that a closing box
-    // belonged to; it is asked for all the same, as on X11.
-    window->activateWindow();
-}
-
 }
