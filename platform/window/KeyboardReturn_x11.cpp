@@ -3,11 +3,21 @@
 #include "platform/window/X11Connection.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <memory>
+#include <cstdlib>
 
 namespace platform {
 
 namespace {
+
+// How soon after a box closes the window manager hands the keyboard on by
+// itself (xfwm4 does, now and then, to another window already there): well
+// before a program started from the box can show a window.
+constexpr std::chrono::milliseconds kHandOnTime{300};
+constexpr std::chrono::milliseconds kHandOnLook{20};
 
 // The time of the player's last key or click in the window, which Qt keeps
 // on it for the window manager (on a window of its own that the window
@@ -35,6 +45,45 @@ void askForKeyboard(xcb_connection_t* connection, xcb_window_t window, xcb_windo
     }
 }
 
+// The window that has the keyboard now.
+xcb_window_t keyboardOwner(xcb_connection_t* connection)
+{
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const xcb_window_t window = focus != nullptr ? focus->focus : XCB_WINDOW_NONE;
+    std::free(focus);
+    return window;
+}
+
+// A window manager that hands the keyboard on once the box has gone, after
+// the program asked for it, wins: its request came later. So for a moment
+// the program looks where the keyboard is; if another window has it that the
+// player has not pressed a key or clicked in since the box closed, the
+// program asks once more, with no time of the player's, which the window
+// manager grants or turns down by its own rules. A program started from the
+// box shows its window later than that.
+void askAgainIfHandedOn(QWidget* owner, std::uint32_t closingTime)
+{
+    auto* watch = new QTimer(owner);
+    watch->setInterval(kHandOnLook);
+    const auto looks = std::make_shared<int>(0);
+    QObject::connect(watch, &QTimer::timeout, watch, [owner, closingTime, watch, looks] {
+        xcb_connection_t* connection = x11Connection();
+        const auto window = static_cast<xcb_window_t>(owner->winId());
+        const xcb_window_t focus = keyboardOwner(connection);
+        if (focus != window && focus != XCB_WINDOW_NONE && focus != XCB_INPUT_FOCUS_POINTER_ROOT) {
+            const std::uint32_t othersTime = lastInputTime(connection, focus);
+            const bool playerWentThere
+                = othersTime != XCB_CURRENT_TIME && static_cast<std::int32_t>(othersTime - closingTime) > 0;
+            if (!playerWentThere)
+                askWindowManager(connection, rootOf(connection, window), window, "_NET_ACTIVE_WINDOW", {1, 0, 0, 0, 0});
+            watch->deleteLater();
+        } else if (++*looks * kHandOnLook >= kHandOnTime) {
+            watch->deleteLater();
+        }
+    });
+    watch->start();
+}
+
 class KeyboardReturn : public QObject {
 public:
     using QObject::QObject;
@@ -53,8 +102,10 @@ protected:
             return false;
         }
         const auto boxWindow = static_cast<xcb_window_t>(box->winId());
-        askForKeyboard(connection, static_cast<xcb_window_t>(owner->winId()), boxWindow,
-                       lastInputTime(connection, boxWindow));
+        const std::uint32_t closingTime = lastInputTime(connection, boxWindow);
+        askForKeyboard(connection, static_cast<xcb_window_t>(owner->winId()), boxWindow, closingTime);
+        if (closingTime != XCB_CURRENT_TIME)
+            askAgainIfHandedOn(owner, closingTime);
         return false;
     }
 };
