@@ -54,10 +54,11 @@ xcb_window_t keyboardOwner(xcb_connection_t* connection)
     return window;
 }
 
-// A window manager that hands the keyboard on once the box has gone, after
-// the program asked for it, wins: its request came later. So for a moment
-// the program looks where the keyboard is; if another window has it that the
-// player has not pressed a key or clicked in since the box closed, the
+// A window manager that hands the keyboard on once the box has gone, before
+// it has dealt with the program's request, wins: its own came later, and the
+// program's is turned down. So for a moment, until the window has the
+// keyboard, the program looks where it is; if another window has it that
+// the player has not pressed a key or clicked in since the box closed, the
 // program asks once more, with no time of the player's, which the window
 // manager grants or turns down by its own rules. A program started from the
 // box shows its window later than that.
@@ -70,7 +71,12 @@ void askAgainIfHandedOn(QWidget* owner, std::uint32_t closingTime)
         xcb_connection_t* connection = x11Connection();
         const auto window = static_cast<xcb_window_t>(owner->winId());
         const xcb_window_t focus = keyboardOwner(connection);
-        if (focus != window && focus != XCB_WINDOW_NONE && focus != XCB_INPUT_FOCUS_POINTER_ROOT) {
+        // Given back: what comes after that is the player's doing.
+        if (focus == window) {
+            watch->deleteLater();
+            return;
+        }
+        if (focus != XCB_WINDOW_NONE && focus != XCB_INPUT_FOCUS_POINTER_ROOT) {
             const std::uint32_t othersTime = lastInputTime(connection, focus);
             const bool playerWentThere
                 = othersTime != XCB_CURRENT_TIME && static_cast<std::int32_t>(othersTime - closingTime) > 0;
