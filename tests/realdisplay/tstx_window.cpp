@@ -76,6 +76,22 @@ QString keepsTheKeyboard(const QString& windowId)
     return {};
 }
 
+// A window's property as xprop prints it, after the equals sign.
+QString windowProperty(const QString& windowId, const QString& name)
+{
+    QByteArray output;
+    runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, name}, &output);
+    return QString::fromLatin1(output).section(QLatin1Char('='), 1).trimmed();
+}
+
+// openbox draws an iconify button on every window whatever its Motif hints
+// say, and KDE's kwin lets a box be minimised with its window.
+bool honoursNoMinimise()
+{
+    const QString desktop = qEnvironmentVariable("VELMORA_TEST_DESKTOP", QStringLiteral("openbox"));
+    return desktop != QLatin1String("openbox") && desktop != QLatin1String("kwin_x11");
+}
+
 QString placeText(const QRect& rect)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
@@ -91,6 +107,8 @@ private slots:
     void windowIsFirstShownWhereItStays();
     void boxIsFirstShownWhereItStays_data();
     void boxIsFirstShownWhereItStays();
+    void boxOffersNoMinimiseOrMaximise_data();
+    void boxOffersNoMinimiseOrMaximise();
     void topEdgeStaysOnTheScreen();
     void programOpenedFromTheBoxKeepsTheKeyboard();
     void windowClickedAfterTheBoxKeepsTheKeyboard();
@@ -187,6 +205,43 @@ void WindowTest::boxIsFirstShownWhereItStays()
     // i3 draws a frame round a box, but tells no window of it beforehand.
     if (placesAsAsked())
         QVERIFY2(first == last, qPrintable(QStringLiteral("first shown at %1").arg(placeText(first))));
+}
+
+void WindowTest::boxOffersNoMinimiseOrMaximise_data()
+{
+    boxIsFirstShownWhereItStays_data();
+}
+
+// What the program asks of the window manager (the Motif hints: functions
+// and decorations), and what the window manager then lets the player do
+// with the box, where it says so.
+void WindowTest::boxOffersNoMinimiseOrMaximise()
+{
+    QFETCH(Item, item);
+    QFETCH(QString, title);
+    QVERIFY(x11_->start());
+    QVERIFY(X11Harness::waitForFocus(x11_->windowId()));
+    QVERIFY(gamemenu::chooseByKeys(*x11_, item));
+    const QString box = x11_->waitForWindow(title);
+    QVERIFY(!box.isEmpty());
+    // Flags, functions (minimise 8, maximise 16), decorations (their
+    // buttons 32 and 64), each asked for by its flag (1 and 2).
+    const QStringList motif = windowProperty(box, QStringLiteral("_MOTIF_WM_HINTS")).split(QStringLiteral(", "));
+    QVERIFY2(motif.size() >= 3, qPrintable(motif.join(QLatin1Char(' '))));
+    const auto field = [&motif](int index) { return motif[index].toUInt(nullptr, 16); };
+    QCOMPARE(field(0) & 0x3, 0x3u);
+    QCOMPARE(field(1) & 0x18, 0u);
+    QCOMPARE(field(2) & 0x60, 0u);
+    // i3 says nothing of what it allows.
+    if (qEnvironmentVariable("VELMORA_TEST_DESKTOP") == QLatin1String("i3"))
+        return;
+    QString actions;
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !(actions = windowProperty(box, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"))).isEmpty(); },
+        static_cast<int>(kPlaceTimeout.count())));
+    QVERIFY2(!actions.contains(QLatin1String("MAXIMIZE")), qPrintable(actions));
+    if (honoursNoMinimise())
+        QVERIFY2(!actions.contains(QLatin1String("MINIMIZE")), qPrintable(actions));
 }
 
 // On a screen smaller than the window the menu bar stays within reach.
