@@ -1,3 +1,4 @@
+#include "board/accessible/AccessibleFactory.h"
 #include "board/frmVelmora.h"
 #include "platform/text/DialogFont.h"
 #include "platform/text/EarlyFontSetup.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     windowSystem.applicationCreated();
     fontSetup.applicationCreated();
     platform::useDialogFontAsDefault();
+    board::accessible::installAccessibleFactory();
 
     frmVelmora window;
     QObject::connect(&window, &frmVelmora::unloaded, &app, &QCoreApplication::quit);

@@ -4,6 +4,8 @@
 #include "board/BoardImage.h"
 #include "board/BorderCircle.h"
 #include "board/Instructions.h"
+#include "board/KeyboardCursor.h"
+#include "board/accessible/BoardNarrator.h"
 #include "board/MarbleDrag.h"
 #include "board/MoveRule.h"
 #include "board/ModifierMask.h"
@@ -16,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -59,12 +62,15 @@ frmVelmora::frmVelmora()
     palette.setColor(QPalette::Window, kBackground);
     client_->setPalette(palette);
     client_->setAcceptDrops(true);
+    // The board has the keyboard, for play without the mouse.
+    client_->setFocusPolicy(Qt::StrongFocus);
     client_->installEventFilter(this);
 
     shpBorder = new BorderCircle(client_);
 
-    lblMarblesLeft = new QLabel(QStringLiteral("32"), client_);
+    lblMarblesLeft = new QLabel(client_);
     lblMarblesLeft->setObjectName(QStringLiteral("lblMarblesLeft"));
+    lblMarblesLeft->setText(QStringLiteral("32"));
     lblMarblesLeft->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblMarblesLeft->setEnabled(false);
     lblMarblesLeft->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -77,8 +83,16 @@ frmVelmora::frmVelmora()
     imgHole[0]->hide();
     imgMarble[0] = new BoardImage(QStringLiteral("imgMarble"), 0, client_);
 
+    cursor_ = new KeyboardCursor(client_);
+    // Whatever takes a marble off the board puts down a pick-up.
+    const auto putDown = [this] { cursor_->setPickedUp(false); };
+    connect(this, &frmVelmora::newGameStarted, cursor_, putDown);
+    connect(this, &frmVelmora::moveUndone, cursor_, putDown);
+    connect(this, &frmVelmora::moveRedone, cursor_, putDown);
     buildMenuBar();
     Form_Load();
+    client_->setFocus();
+    new board::accessible::BoardNarrator(this);
 }
 
 void frmVelmora::buildMenuBar()
@@ -174,6 +188,7 @@ void frmVelmora::NewGame()
     mnuRedo->setEnabled(false);
     showMarblesLeft();
     placeCounterAt(board::kCentre);
+    emit newGameStarted();
 }
 
 void frmVelmora::UndoMove()
@@ -192,6 +207,7 @@ void frmVelmora::UndoMove()
     if (intMoveNo == 0)
         mnuUndo->setEnabled(false);
     mnuRedo->setEnabled(true);
+    emit moveUndone(move);
 }
 
 void frmVelmora::RedoMove()
@@ -210,6 +226,7 @@ void frmVelmora::RedoMove()
     if (intMoves.record(static_cast<std::int16_t>(intMoveNo + 1)).isEmpty())
         mnuRedo->setEnabled(false);
     mnuUndo->setEnabled(true);
+    emit moveRedone(move);
 }
 
 void frmVelmora::imgMarble_DragOver(BoardImage* source)
@@ -230,15 +247,16 @@ void frmVelmora::Form_DragDrop(BoardImage* source)
 
 void frmVelmora::imgHole_DragDrop(std::int16_t index, BoardImage* source)
 {
-    const std::int16_t target = index;
-    const std::int16_t from = source->index();
     intDragIndex = kNoPoint;
-
-    const std::optional<std::int16_t> jumped = board::jumpedPoint(from, target, occupancy());
-    if (!jumped) {
+    if (!applyMove(source->index(), index))
         source->show();
-        return;
-    }
+}
+
+bool frmVelmora::applyMove(std::int16_t from, std::int16_t target)
+{
+    const std::optional<std::int16_t> jumped = board::jumpedPoint(from, target, occupancy());
+    if (!jumped)
+        return false;
     playDropCue();
     placeCounterAt(*jumped);
     mnuUndo->setEnabled(true);
@@ -251,6 +269,8 @@ void frmVelmora::imgHole_DragDrop(std::int16_t index, BoardImage* source)
     setMarbleVisible(target, true);
     --intMarblesLeft;
     showMarblesLeft();
+    emit moveMade({from, target});
+    return true;
 }
 
 void frmVelmora::Form_MouseDown(Qt::MouseButton, std::int16_t shift, int, int)
@@ -313,12 +333,15 @@ board::Occupancy frmVelmora::occupancy() const
 bool frmVelmora::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::KeyPress:
+        return (watched == client_ && boardKey(static_cast<QKeyEvent*>(event))) || QWidget::eventFilter(watched, event);
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
         return routeDrop(watched, static_cast<QDropEvent*>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
+        hideCursor();
         const auto* press = static_cast<QMouseEvent*>(event);
         const std::int16_t shift = board::modifierMask(press->modifiers());
         const QPoint at = press->position().toPoint();
@@ -365,6 +388,85 @@ bool frmVelmora::routeDrop(QObject* watched, QDropEvent* event)
             Form_DragDrop(source);
     }
     return true;
+}
+
+bool frmVelmora::boardKey(const QKeyEvent* key)
+{
+    using board::Direction;
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    // The same keys on every platform, whatever its own undo and redo keys.
+    const bool ctrl = modifiers == Qt::ControlModifier;
+    if (ctrl && key->key() == Qt::Key_Z) {
+        UndoMove();
+        return true;
+    }
+    if ((ctrl && key->key() == Qt::Key_Y) || (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_Z)) {
+        RedoMove();
+        return true;
+    }
+    std::optional<Direction> direction;
+    switch (key->key()) {
+    case Qt::Key_Left: direction = Direction::Left; break;
+    case Qt::Key_Right: direction = Direction::Right; break;
+    case Qt::Key_Up: direction = Direction::Up; break;
+    case Qt::Key_Down: direction = Direction::Down; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: break;
+    default: return false;
+    }
+    if (modifiers != Qt::NoModifier)
+        return false;
+    // The first key only shows where the cursor stands.
+    if (cursor_->isHidden()) {
+        cursor_->show();
+        cursor_->raise();
+        return true;
+    }
+    if (direction) {
+        if (cursor_->isPickedUp())
+            jumpPickedUpMarble(*direction);
+        else
+            stepCursor(*direction);
+    } else if (cursor_->isPickedUp()) {
+        cursor_->setPickedUp(false);
+        emit pickUpChanged();
+    } else if (key->key() != Qt::Key_Escape && occupancy().test(static_cast<std::size_t>(cursor_->point()))) {
+        cursor_->setPickedUp(true);
+        emit pickUpChanged();
+    }
+    return true;
+}
+
+void frmVelmora::stepCursor(board::Direction direction)
+{
+    const std::optional<std::int16_t> next = board::pointToward(cursor_->point(), direction);
+    if (!next)
+        return;
+    cursor_->moveTo(*next);
+    emit cursorMoved();
+}
+
+void frmVelmora::jumpPickedUpMarble(board::Direction direction)
+{
+    const std::int16_t source = cursor_->point();
+    // Only an empty hole can take a jump, as a drop only reaches a hole where
+    // no marble lies.
+    const std::optional<std::int16_t> target = board::pointToward(source, direction, 2);
+    if (!target || occupancy().test(static_cast<std::size_t>(*target)) || !applyMove(source, *target)) {
+        emit jumpRefused(source, direction);
+        return;
+    }
+    cursor_->setPickedUp(false);
+    cursor_->moveTo(*target);
+    emit cursorMoved();
+}
+
+void frmVelmora::hideCursor()
+{
+    cursor_->setPickedUp(false);
+    cursor_->hide();
 }
 
 void frmVelmora::beginMarbleDrag(BoardImage* marble)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/BoardGeometry.h"
+#include "board/KeyboardStep.h"
 #include "board/MoveHistory.h"
 
 #include <QWidget>
@@ -9,7 +10,9 @@
 
 class BoardImage;
 class BorderCircle;
+class KeyboardCursor;
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -45,10 +48,19 @@ public:
     BoardImage* holeImage(std::int16_t point) const { return imgHole[static_cast<std::size_t>(point)]; }
     QLabel* counter() const { return lblMarblesLeft; }
     QWidget* client() const { return client_; }
+    const KeyboardCursor* cursor() const { return cursor_; }
 
 signals:
     // The window has been closed; the program ends with it.
     void unloaded();
+    // What changed on the board, for a player who does not see it.
+    void newGameStarted();
+    void moveMade(board::MoveRecord move);
+    void moveUndone(board::MoveRecord move);
+    void moveRedone(board::MoveRecord move);
+    void jumpRefused(std::int16_t source, board::Direction direction);
+    void cursorMoved();
+    void pickUpChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +82,14 @@ private:
     // The drag is over and its marble shows in its own hole again.
     void putMarbleBack(BoardImage* marble);
     bool routeDrop(QObject* watched, QDropEvent* event);
+    // The move rule, for a drop and for a jump from the keyboard alike:
+    // makes the move when it is a jump and tells whether it was.
+    bool applyMove(std::int16_t source, std::int16_t target);
+    // The board's keys; false for a key the board does not take.
+    bool boardKey(const QKeyEvent* key);
+    void stepCursor(board::Direction direction);
+    void jumpPickedUpMarble(board::Direction direction);
+    void hideCursor();
     void placeCounterAt(std::int16_t point);
     void showMarblesLeft();
     void playDropCue() const;
@@ -81,6 +101,7 @@ private:
     QWidget* client_ = nullptr;
     BorderCircle* shpBorder = nullptr;
     QLabel* lblMarblesLeft = nullptr;
+    KeyboardCursor* cursor_ = nullptr;
     std::array<BoardImage*, board::kPointCount> imgHole{};
     std::array<BoardImage*, board::kPointCount> imgMarble{};
 

@@ -1,9 +1,12 @@
 #include "about/frmAbout.h"
+#include "board/accessible/AccessibleFactory.h"
 #include "platform/text/DialogFont.h"
 #include "platform/shell/Shell.h"
 #include "platform/window/Twips.h"
 #include "version.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -84,6 +87,8 @@ private slots:
     void linkLook();
     void linkPress_data();
     void linkPress();
+    void linkToAScreenReader_data();
+    void linkToAScreenReader();
     void icon_data();
     void icon();
     void iconNotKeptForNextCall();
@@ -99,6 +104,7 @@ private:
 void tst_About::initTestCase()
 {
     platform::useDialogFontAsDefault();
+    board::accessible::installAccessibleFactory();
 }
 
 void tst_About::init()
@@ -384,6 +390,35 @@ void tst_About::linkPress()
         QCOMPARE(textColour(link), kBlue);
         QCOMPARE(files_, opened);
         QCOMPARE(operations_, QStringList(opened.size(), QStringLiteral("Open")));
+    });
+}
+
+void tst_About::linkToAScreenReader_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("web page") << "lblWww" << QString::fromUtf8(version::kWebAddress);
+    QTest::newRow("e-mail") << "lblSmtp" << QStringLiteral("mailto:") + QString::fromUtf8(version::kEmailAddress);
+}
+
+// A link, named by the text it shows, that a screen reader's press opens
+// as a click does.
+void tst_About::linkToAScreenReader()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, opened);
+    whileAboutBoxShown([&](QDialog* box) {
+        auto* link = control<QLabel>(box, name);
+        QVERIFY(link);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(link);
+        QVERIFY(reader);
+        QCOMPARE(reader->role(), QAccessible::Link);
+        QCOMPARE(reader->text(QAccessible::Name), link->text());
+        QAccessibleActionInterface* actions = reader->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(files_, QStringList{opened});
     });
 }
 

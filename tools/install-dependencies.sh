@@ -17,14 +17,17 @@ build_and_play="
 # manual pages' reader; memcheck; the Wayland compositors tried (weston, with
 # Xwayland and without, and sway, with and without), their screenshots (grim),
 # keys (wtype), xhost to let the tests into sway's Xwayland and the headers
-# of the tests' own virtual pointer.
+# of the tests' own virtual pointer; the accessibility bus, its Python
+# reader, and the screen reader Orca with speech-dispatcher, whose generic
+# module the tests make write what Orca says to a file.
 testing="
     xvfb openbox xfwm4 i3-wm kwin-x11 picom xcompmgr dbus-daemon xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils sox libsox-fmt-all
     dpkg-dev desktop-file-utils appstream file
     lintian python3-debian libglib2.0-bin man-db
     valgrind
-    weston xwayland sway grim wtype x11-xserver-utils libwayland-dev"
+    weston xwayland sway grim wtype x11-xserver-utils libwayland-dev
+    at-spi2-core python3-pyatspi orca speech-dispatcher"
 # The Windows program: the cross compiler, Debian's Qt source unpacked and
 # built with Ninja, the icon drawn from the PNGs, the installer, and Wine to
 # run it here, with the fonts a Windows system has.

@@ -60,9 +60,14 @@ fail() {
 # wait_until PID COMMAND...: runs COMMAND until it succeeds, for at most ten
 # seconds, and gives up early when the process PID has died.
 wait_until() {
-    local pid=$1
-    shift
-    for _ in $(seq 100); do
+    wait_within 10 "$@"
+}
+
+# wait_within SECONDS PID COMMAND...: the same, for at most SECONDS.
+wait_within() {
+    local tries=$(($1 * 10)) pid=$2
+    shift 2
+    for _ in $(seq "$tries"); do
         "$@" >/dev/null 2>&1 && return 0
         kill -0 "$pid" 2>/dev/null || return 1
         sleep 0.1
@@ -390,6 +395,62 @@ export VELMORA_START_SOUND_SERVER=$start_sound_server
 wait_until "$pulse_pid" pactl info \
     || fail "PulseAudio did not start: $(cat "$session_dir/pulseaudio.log")"
 pactl set-default-sink velmora_sink || fail "no sink velmora_sink"
+
+# --- Accessibility, when VELMORA_TEST_ACCESSIBILITY is set: the
+# accessibility bus, up before the program starts as a desktop session has it,
+# with accessibility switched on. The launcher keeps that switch in GSettings,
+# here in memory, since the session has no dconf. With
+# VELMORA_TEST_ACCESSIBILITY=orca, the screen reader Orca runs too, speaking
+# through a speech-dispatcher of the session's own whose one voice writes
+# every utterance as a line of VELMORA_SPEECH_LOG.
+accessibility_bus_address() {
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress \
+        | sed -n "s/^('\(.*\)',)$/\1/p" | grep .
+}
+start_accessibility() {
+    start_process at-spi-bus-launcher env GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately
+    wait_until "$started_pid" accessibility_bus_address \
+        || fail "at-spi-bus-launcher did not start: $(cat "$session_dir/at-spi-bus-launcher.log")"
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null \
+        || fail "accessibility cannot be switched on"
+    # A program registers with the registry daemon when it starts; the daemon
+    # starts when first asked for.
+    gdbus call --address "$(accessibility_bus_address)" --dest org.a11y.atspi.Registry --object-path / \
+        --method org.freedesktop.DBus.Peer.Ping >/dev/null || fail "the accessibility registry did not start"
+}
+start_screen_reader() {
+    local speech_dir=$session_dir/speechd
+    export VELMORA_SPEECH_LOG=$session_dir/speech.txt
+    mkdir -p "$speech_dir/modules"
+    cat >"$speech_dir/speechd.conf" <<END
+LogLevel 3
+LogDir "$session_dir"
+AudioOutputMethod "pulse"
+AddModule "capture" "sd_generic" "capture.conf"
+DefaultModule capture
+DisableAutoSpawn
+END
+    cat >"$speech_dir/modules/capture.conf" <<END
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>$VELMORA_SPEECH_LOG"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "en" "MALE1" "en"
+END
+    : >"$VELMORA_SPEECH_LOG"
+    start_process speech-dispatcher speech-dispatcher --run-single --timeout 0 --config-dir "$speech_dir"
+    wait_until "$started_pid" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
+        || fail "speech-dispatcher did not start: $(cat "$session_dir/speech-dispatcher.log")"
+    mkdir -m 700 "$session_dir/orca-home"
+    start_process orca env HOME="$session_dir/orca-home" orca --replace
+    # Orca is ready once it has said so; on a busy machine that takes a while.
+    wait_within 120 "$started_pid" grep -q 'Screen reader on' "$VELMORA_SPEECH_LOG" \
+        || fail "Orca did not start: $(cat "$session_dir/orca.log")"
+}
+case ${VELMORA_TEST_ACCESSIBILITY:-} in
+    '') ;;
+    orca) start_accessibility && start_screen_reader ;;
+    *) start_accessibility ;;
+esac
 
 # --- The command, in the background so that a signal reaches the traps at once.
 setsid "$@" &

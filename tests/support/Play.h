@@ -33,6 +33,31 @@ inline QPoint windowPoint(const frmVelmora& window, QPoint clientPoint)
     return window.windowHandle()->mapFromGlobal(window.client()->mapToGlobal(clientPoint));
 }
 
+// The arrow keys, by name ("Up", "Left"), that take the keyboard cursor from
+// one point to another without leaving the cross: up or down to the middle
+// row, along it, then up or down.
+inline QStringList arrowsBetween(int from, int to)
+{
+    QStringList arrows;
+    const auto walk = [&arrows](int& at, int goal, int step, const char* less, const char* more) {
+        for (; at != goal; at += goal > at ? step : -step)
+            arrows << QString::fromLatin1(goal > at ? more : less);
+    };
+    int row = from / 7;
+    int column = from % 7;
+    walk(row, 3, 1, "Up", "Down");
+    walk(column, to % 7, 1, "Left", "Right");
+    walk(row, to / 7, 1, "Up", "Down");
+    return arrows;
+}
+
+// The arrow that jumps the move's marble.
+inline QString arrowOf(board::MoveRecord move)
+{
+    const int step = (move.target - move.source) / 2;
+    return QString::fromLatin1(step == -1 ? "Left" : step == 1 ? "Right" : step == -7 ? "Up" : "Down");
+}
+
 // "10>24" is the move from point 10 to point 24; a token of another form is
 // no move.
 inline std::optional<board::MoveRecord> moveFromToken(const QString& token)

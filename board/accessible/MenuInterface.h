@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class QMenu;
+
+namespace board::accessible {
+
+// A menu of the main window to a screen reader: its items are those of
+// MenuItemInterface, the Sound item among them as a check box, which a
+// menu of Qt's own would not count among its children.
+class MenuInterface : public QAccessibleWidget {
+public:
+    explicit MenuInterface(QMenu* menu);
+
+    QAccessibleInterface* parent() const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+
+private:
+    QMenu* menu() const;
+};
+
+}

@@ -1,0 +1,253 @@
+// The game on the session's accessibility bus, as a screen reader finds it,
+// and the board played from the keyboard on a real X server: the same game
+// as with the mouse, and a mouse player who sees nothing of the keyboard.
+#include "AudioRecorder.h"
+#include "BoardPixels.h"
+#include "GameMenu.h"
+#include "GameView.h"
+#include "PlayedGame.h"
+#include "ToolRun.h"
+#include "X11Harness.h"
+#include "support/Play.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <memory>
+
+using namespace boardpixels;
+using namespace std::chrono_literals;
+using board::MoveRecord;
+
+namespace {
+
+// The accessible tree of the program, a line an object with its indent
+// dropped: ROLE 'NAME' 'DESCRIPTION' [STATES].
+QStringList accessibleTree()
+{
+    QByteArray output;
+    if (!harness::runTool(QStringLiteral("/usr/bin/python3"),
+                          {qEnvironmentVariable("VELMORA_ATSPI_TREE"), QStringLiteral("velmora")}, &output))
+        return {};
+    QStringList lines = QString::fromUtf8(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString& line : lines)
+        line = line.trimmed();
+    return lines;
+}
+
+// The tree once every line wanted is in it, or as it was at the deadline.
+QStringList awaitTree(const QStringList& wanted)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QStringList tree;
+    do {
+        tree = accessibleTree();
+        if (std::all_of(wanted.begin(), wanted.end(), [&tree](const QString& line) { return tree.contains(line); }))
+            return tree;
+        QTest::qWait(200);
+    } while (clock.elapsed() < 30'000);
+    return tree;
+}
+
+// What the tree lacks of the lines wanted, once it has them all or at the
+// deadline, with the whole tree; empty when nothing is missing.
+QString treeLacks(const QStringList& wanted)
+{
+    const QStringList tree = awaitTree(wanted);
+    QStringList absent;
+    for (const QString& line : wanted) {
+        if (!tree.contains(line))
+            absent << line;
+    }
+    if (absent.isEmpty())
+        return {};
+    return QStringLiteral("missing:\n  %1\ntree:\n  %2").arg(absent.join(QStringLiteral("\n  ")), tree.join(QStringLiteral("\n  ")));
+}
+
+void keys(const QString& keys)
+{
+    QVERIFY(X11Harness::pressKeys(keys));
+}
+
+// The keys of a move as a keyboard player presses them, from the cursor at
+// cursor, which then stands on the move's target.
+QString keysOf(MoveRecord move, int& cursor)
+{
+    const QStringList pressed = play::arrowsBetween(cursor, move.source) << QStringLiteral("space") << play::arrowOf(move);
+    cursor = move.target;
+    return pressed.join(QLatin1Char(' '));
+}
+
+// The keyboard cursor's red frame, anywhere in a shot.
+bool showsCursorFrame(const QImage& shot)
+{
+    return countPixels(shot, shot.rect(), [](QColor colour) {
+               return colour.red() > 150 && colour.green() < 60 && colour.blue() < 60;
+           }) > 0;
+}
+
+}
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void treeAtTheStart();
+    void treeFollowsAKeyboardMove();
+    void keyboardGameIsTheMouseGame_data();
+    void keyboardGameIsTheMouseGame();
+    void mousePlayerNeverSeesTheCursor();
+    void aboutBoxLinksAreLinks();
+
+private:
+    std::unique_ptr<X11Harness> x11_;
+};
+
+void AccessibilityTest::init()
+{
+    x11_ = std::make_unique<X11Harness>();
+    QVERIFY(x11_->start());
+}
+
+void AccessibilityTest::cleanup()
+{
+    x11_.reset();
+}
+
+void AccessibilityTest::treeAtTheStart()
+{
+    const QStringList wanted{
+        QStringLiteral("frame 'Velmora' '' [enabled,showing]"),
+        QStringLiteral("panel '32 marbles, centre empty' '' [focusable,focused,enabled,showing]"),
+        QStringLiteral("push button 'D4, empty' '' [focusable,focused,enabled,showing]"),
+        QStringLiteral("push button 'D2, marble' '' [focusable,enabled,showing]"),
+        QStringLiteral("push button 'A4, marble' '' [focusable,enabled,showing]"),
+        QStringLiteral("label '32 marbles left' '' [showing]"),
+        QStringLiteral("menu item 'Game' '' [enabled,showing]"),
+        QStringLiteral("menu item 'New-Game' '' [enabled]"),
+        QStringLiteral("menu item 'Redo' 'Shift+click' []"),
+        QStringLiteral("menu item 'Undo' 'Ctrl+click' []"),
+        QStringLiteral("check box 'Sound' '' [enabled,checked]"),
+    };
+    const QString lacks = treeLacks(wanted);
+    QVERIFY2(lacks.isEmpty(), qPrintable(lacks));
+    const QStringList tree = accessibleTree();
+    QCOMPARE(tree.filter(QStringLiteral("push button ")).size(), 33);
+    // Nothing is read out as a run of blanks: the spacer menus have no name.
+    QCOMPARE(tree.filter(QStringLiteral("  ")).size(), 0);
+    QCOMPARE(tree.filter(QRegularExpression(QStringLiteral("^menu item '' ''"))).size(), 2);
+    // The board's own images are not there besides the holes.
+    QCOMPARE(tree.filter(QStringLiteral("image")).size(), 0);
+}
+
+void AccessibilityTest::treeFollowsAKeyboardMove()
+{
+    int cursor = 24;
+    keys(QStringLiteral("Up"));
+    keys(keysOf({10, 24}, cursor));
+    const QStringList wanted{
+        QStringLiteral("panel '31 marbles' '' [focusable,focused,enabled,showing]"),
+        QStringLiteral("push button 'D4, marble' '' [focusable,focused,enabled,showing]"),
+        QStringLiteral("push button 'D3, empty' '' [focusable,enabled,showing]"),
+        QStringLiteral("push button 'D2, empty' '' [focusable,enabled,showing]"),
+        QStringLiteral("label '31 marbles left' '' [showing]"),
+        QStringLiteral("menu item 'Undo' 'Ctrl+click' [enabled]"),
+        QStringLiteral("menu item 'Redo' 'Shift+click' []"),
+    };
+    const QString lacks = treeLacks(wanted);
+    QVERIFY2(lacks.isEmpty(), qPrintable(lacks));
+}
+
+void AccessibilityTest::keyboardGameIsTheMouseGame_data()
+{
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<bool>("undoLast");
+    QTest::newRow("three moves") << play::solution(3) << false;
+    QTest::newRow("three moves, the last undone") << play::solution(3) << true;
+}
+
+void AccessibilityTest::keyboardGameIsTheMouseGame()
+{
+    QFETCH(QString, moves);
+    QFETCH(bool, undoLast);
+    const QList<MoveRecord> played = play::moves(moves);
+
+    // With the mouse first.
+    PlayedGame byMouse(*x11_);
+    AudioRecorder mouseCues;
+    QVERIFY(mouseCues.start());
+    QVERIFY(byMouse.jump(played));
+    if (undoLast) {
+        QVERIFY(x11_->click(kClientOrigin + play::kBackground, Qt::LeftButton, Qt::ControlModifier));
+        byMouse.paper().undo();
+    }
+    const GameView mouseView = byMouse.shown();
+    QCOMPARE(mouseView, byMouse.expected());
+    const QStringList mouseMenu = awaitTree({}).filter(QRegularExpression(QStringLiteral("^menu item '(Undo|Redo)'")));
+    QVERIFY(mouseCues.stop());
+
+    // Then the same game by keyboard, in a new run of the program.
+    x11_ = std::make_unique<X11Harness>();
+    QVERIFY(x11_->start());
+    AudioRecorder keyboardCues;
+    QVERIFY(keyboardCues.start());
+    int cursor = 24;
+    keys(QStringLiteral("Up"));
+    // Each move once the one before it shows, so that each cue is heard
+    // apart, as with the mouse.
+    ReferenceGame paper;
+    for (const MoveRecord& move : played) {
+        keys(keysOf(move, cursor));
+        QVERIFY(paper.jump(move));
+        QCOMPARE(GameView::await(*x11_, GameView::of(paper)), GameView::of(paper));
+    }
+    if (undoLast)
+        keys(QStringLiteral("ctrl+z"));
+    QCOMPARE(GameView::await(*x11_, mouseView), mouseView);
+    const QStringList keyboardMenu = awaitTree(mouseMenu).filter(QRegularExpression(QStringLiteral("^menu item '(Undo|Redo)'")));
+    QCOMPARE(keyboardMenu, mouseMenu);
+    QVERIFY(keyboardCues.stop());
+    QVERIFY2(keyboardCues.bursts().size() == mouseCues.bursts().size(),
+             qPrintable(keyboardCues.burstsText() + QStringLiteral(" against ") + mouseCues.burstsText()));
+}
+
+// Played with the mouse alone, the window is drawn as it always was: no
+// frame of the keyboard's cursor ever, and a key's cursor leaves no trace
+// once a mouse press has hidden it.
+void AccessibilityTest::mousePlayerNeverSeesTheCursor()
+{
+    const QImage start = x11_->steadyWindowShot();
+    QVERIFY(!start.isNull());
+    QVERIFY(!showsCursorFrame(start));
+
+    keys(QStringLiteral("Up"));
+    const QImage withCursor = x11_->steadyWindowShot(showsCursorFrame);
+    QVERIFY2(!withCursor.isNull(), "the first key shows no cursor");
+    QVERIFY(x11_->click(kClientOrigin + play::kBackground));
+    const QImage afterPress = x11_->steadyWindowShot([](const QImage& shot) { return !showsCursorFrame(shot); });
+    QVERIFY(!afterPress.isNull());
+    QCOMPARE(afterPress, start);
+
+    PlayedGame game(*x11_);
+    for (const MoveRecord& move : play::kSolution.first(4)) {
+        QVERIFY(game.jump(move));
+        QCOMPARE(game.shown(), game.expected());
+        QVERIFY(!showsCursorFrame(x11_->windowShot()));
+    }
+}
+
+void AccessibilityTest::aboutBoxLinksAreLinks()
+{
+    QVERIFY(gamemenu::chooseByKeys(*x11_, gamemenu::Item::About));
+    const QStringList wanted{
+        QStringLiteral("link '%1' '' [enabled,showing]").arg(QStringLiteral(VELMORA_WEB_ADDRESS)),
+        QStringLiteral("link '%1' '' [enabled,showing]").arg(QStringLiteral(VELMORA_EMAIL_ADDRESS)),
+    };
+    const QString lacks = treeLacks(wanted);
+    QVERIFY2(lacks.isEmpty(), qPrintable(lacks));
+    keys(QStringLiteral("Escape"));
+}
+
+QTEST_GUILESS_MAIN(AccessibilityTest)
+#include "tstx_accessibility.moc"

@@ -1,0 +1,134 @@
+// A game played by keyboard alone with the screen reader Orca running, as a
+// blind player plays it: what Orca says at the start, at each cursor step,
+// jump, undo, redo and refused jump, and at the end of the game.
+#include "SpeechLog.h"
+#include "ToolRun.h"
+#include "X11Harness.h"
+#include "support/Play.h"
+
+#include <QTest>
+#include <memory>
+
+using board::MoveRecord;
+
+namespace {
+
+QString holeName(int point)
+{
+    return QStringLiteral("%1%2").arg(QChar(u'A' + point % 7)).arg(point / 7 + 1);
+}
+
+}
+
+class ScreenReaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void gameByKeyboardIsToldToItsEnd();
+
+private:
+    // Presses one key and waits until Orca has said what it should.
+    [[nodiscard]] bool keyThenHear(const QString& key, const QString& said);
+    // Walks the cursor from where it stands to point, hearing each hole.
+    [[nodiscard]] bool walkTo(int point);
+    [[nodiscard]] bool jump(MoveRecord move, const QString& news);
+
+    std::unique_ptr<X11Harness> x11_;
+    std::unique_ptr<SpeechLog> speech_;
+    int cursor_ = 24;
+};
+
+void ScreenReaderTest::init()
+{
+    speech_ = std::make_unique<SpeechLog>();
+    x11_ = std::make_unique<X11Harness>();
+    QVERIFY(x11_->start());
+}
+
+void ScreenReaderTest::cleanup()
+{
+    // What Orca said, for the record of the run.
+    qInfo().noquote() << "Orca said:\n  " << speech_->lines().join(QStringLiteral("\n  "));
+    x11_.reset();
+    speech_.reset();
+}
+
+bool ScreenReaderTest::keyThenHear(const QString& key, const QString& said)
+{
+    return X11Harness::pressKeys(key) && speech_->waitFor(said);
+}
+
+bool ScreenReaderTest::walkTo(int point)
+{
+    for (const QString& arrow : play::arrowsBetween(cursor_, point)) {
+        cursor_ += arrow == QLatin1String("Up") ? -7 : arrow == QLatin1String("Down") ? 7 : arrow == QLatin1String("Left") ? -1 : 1;
+        if (!keyThenHear(arrow, holeName(cursor_) + QStringLiteral(", ")))
+            return false;
+    }
+    return true;
+}
+
+bool ScreenReaderTest::jump(MoveRecord move, const QString& news)
+{
+    if (!walkTo(move.source)
+        || !keyThenHear(QStringLiteral("space"), holeName(move.source) + QStringLiteral(", marble, picked up"))
+        || !keyThenHear(play::arrowOf(move), news))
+        return false;
+    cursor_ = move.target;
+    return true;
+}
+
+void ScreenReaderTest::gameByKeyboardIsToldToItsEnd()
+{
+    // The window, the board at a glance, the count and the cursor's hole.
+    QVERIFY(speech_->waitFor(QStringLiteral("Velmora frame")));
+    QVERIFY(speech_->waitFor(QStringLiteral("32 marbles, centre empty")));
+    QVERIFY(speech_->waitFor(QStringLiteral("32 marbles left")));
+    QVERIFY(speech_->waitFor(QStringLiteral("D4, empty")));
+
+    // The first key only shows the cursor; the next one moves it.
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("Up")));
+    QVERIFY(keyThenHear(QStringLiteral("Up"), QStringLiteral("D3, marble")));
+    cursor_ = 17;
+
+    QVERIFY(jump({10, 24}, QStringLiteral("D2 over D3 to D4, 31 marbles left")));
+    QVERIFY(jump({15, 17}, QStringLiteral("B3 over C3 to D3, 30 marbles left")));
+    QVERIFY(keyThenHear(QStringLiteral("ctrl+z"), QStringLiteral("Taken back: B3 over C3 to D3, 31 marbles left")));
+    QVERIFY(keyThenHear(QStringLiteral("ctrl+y"), QStringLiteral("Made again: B3 over C3 to D3, 30 marbles left")));
+
+    // A jump over the hole emptied by the first move is refused, and says why.
+    QVERIFY(keyThenHear(QStringLiteral("space"), QStringLiteral("D3, marble, picked up")));
+    QVERIFY(keyThenHear(QStringLiteral("Up"), QStringLiteral("No jump up from D3 to D1: D1 is not empty")));
+    QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("D3, marble")));
+
+    // The Game menu by its access key, Alt held as a hand holds it: a quick
+    // Alt+G reaches Orca as Alt alone, which closes the menu again at once.
+    QVERIFY(harness::runTool(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("sleep"), QStringLiteral("0.3"),
+                                                         QStringLiteral("key"), QStringLiteral("g"), QStringLiteral("sleep"), QStringLiteral("0.3"),
+                                                         QStringLiteral("keyup"), QStringLiteral("alt")}));
+    QVERIFY(speech_->waitFor(QStringLiteral("About")));
+    QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("Instructions")));
+    QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("New-Game")));
+    // Redo has nothing to make again and is passed over.
+    QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("Undo")));
+    QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("Sound check box checked")));
+    QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("Game")));
+    QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("D3, marble")));
+
+    const QList<MoveRecord> rest = play::kSolution.mid(2);
+    for (qsizetype index = 0; index < rest.size(); ++index) {
+        const MoveRecord move = rest[index];
+        const int left = 29 - static_cast<int>(index);
+        const QString count = left == 1 ? QStringLiteral("1 marble left") : QStringLiteral("%1 marbles left").arg(left);
+        QVERIFY2(jump(move, QStringLiteral("%1 over %2 to %3, %4")
+                                .arg(holeName(move.source), holeName((move.source + move.target) / 2),
+                                     holeName(move.target), count)),
+                 qPrintable(QStringLiteral("move %1").arg(index + 3)));
+    }
+    // The last jump's news goes on with the end of the game.
+    QVERIFY(speech_->waitFor(QStringLiteral("One marble left, in the centre")));
+}
+
+QTEST_GUILESS_MAIN(ScreenReaderTest)
+#include "tstx_screen_reader.moc"

@@ -1,0 +1,230 @@
+// The game's objects as a screen reader's bridge asks for them: the window,
+// the board and its holes, the counter and the menu items, read through
+// Qt's accessibility interfaces without a bus.
+#include "board/KeyboardCursor.h"
+#include "board/accessible/AccessibleFactory.h"
+#include "support/Play.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QAccessibleInterface* readerOf(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QAccessibleInterface* holeOf(frmVelmora& window, int point)
+{
+    QAccessibleInterface* board = readerOf(window.client());
+    for (int index = 0; index < board->childCount(); ++index) {
+        QAccessibleInterface* child = board->child(index);
+        if (child->role() == QAccessible::Button && child->rect().topLeft() == window.holeImage(static_cast<std::int16_t>(point))->mapToGlobal(QPoint(0, 0)))
+            return child;
+    }
+    return nullptr;
+}
+
+}
+
+class tst_accessible_objects : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void windowBoardAndCounter();
+    void holesAreNamedByWhatTheyHold_data();
+    void holesAreNamedByWhatTheyHold();
+    void focusFollowsTheCursor();
+    void noticeCarriesTheNews_data();
+    void noticeCarriesTheNews();
+    void menuItems_data();
+    void menuItems();
+
+private:
+    std::unique_ptr<frmVelmora> window_;
+};
+
+void tst_accessible_objects::initTestCase()
+{
+    board::accessible::installAccessibleFactory();
+}
+
+void tst_accessible_objects::init()
+{
+    window_ = std::make_unique<frmVelmora>();
+}
+
+void tst_accessible_objects::cleanup()
+{
+    window_.reset();
+}
+
+void tst_accessible_objects::windowBoardAndCounter()
+{
+    QAccessibleInterface* window = readerOf(window_.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Velmora"));
+    QAccessibleInterface* board = readerOf(window_->client());
+    QCOMPARE(board->role(), QAccessible::Grouping);
+    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("32 marbles, centre empty"));
+    // 33 holes, the counter and the notice; the images are not there.
+    QCOMPARE(board->childCount(), 35);
+    QAccessibleInterface* counter = readerOf(window_->counter());
+    QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("32 marbles left"));
+    QCOMPARE(counter->parent(), board);
+    QVERIFY(board->indexOfChild(counter) >= 33);
+
+    play::jump(*window_, {10, 24});
+    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("31 marbles"));
+    QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("31 marbles left"));
+    window_->UndoMove();
+    QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("32 marbles left"));
+}
+
+void tst_accessible_objects::holesAreNamedByWhatTheyHold_data()
+{
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<bool>("pickUp");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("centre at the start") << "" << 24 << false << "D4, empty";
+    QTest::newRow("a marble") << "" << 10 << false << "D2, marble";
+    QTest::newRow("after the first move, its target") << "10>24" << 24 << false << "D4, marble";
+    QTest::newRow("after the first move, its source") << "10>24" << 10 << false << "D2, empty";
+    QTest::newRow("after the first move, the jumped hole") << "10>24" << 17 << false << "D3, empty";
+    QTest::newRow("picked up") << "" << 10 << true << "D2, marble, picked up";
+}
+
+void tst_accessible_objects::holesAreNamedByWhatTheyHold()
+{
+    QFETCH(QString, moves);
+    QFETCH(int, point);
+    QFETCH(bool, pickUp);
+    QFETCH(QString, name);
+    for (const board::MoveRecord& move : play::moves(moves))
+        play::jump(*window_, move);
+    if (pickUp) {
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space})
+            QTest::keyClick(window_->client(), key);
+    }
+    QAccessibleInterface* hole = holeOf(*window_, point);
+    QVERIFY(hole);
+    QCOMPARE(hole->text(QAccessible::Name), name);
+    QCOMPARE(hole->parent(), readerOf(window_->client()));
+    QCOMPARE(hole->parent()->child(hole->parent()->indexOfChild(hole)), hole);
+}
+
+void tst_accessible_objects::focusFollowsTheCursor()
+{
+    window_->show();
+    window_->activateWindow();
+    window_->client()->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QAccessibleInterface* board = readerOf(window_->client());
+    QCOMPARE(board->focusChild(), holeOf(*window_, 24));
+    QVERIFY(holeOf(*window_, 24)->state().focused);
+    QTest::keyClick(window_->client(), Qt::Key_Left);
+    QTest::keyClick(window_->client(), Qt::Key_Left);
+    QCOMPARE(board->focusChild(), holeOf(*window_, 23));
+    QVERIFY(!holeOf(*window_, 24)->state().focused);
+}
+
+void tst_accessible_objects::noticeCarriesTheNews_data()
+{
+    QTest::addColumn<QString>("moves");
+    // After the moves: u undo, r redo, n New-Game, k the keys of a jump
+    // from D3 up, which D1 refuses.
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("news");
+    QTest::newRow("a move") << "10>24" << "" << "D2 over D3 to D4, 31 marbles left";
+    QTest::newRow("an undo") << "10>24 15>17" << "u" << "Taken back: B3 over C3 to D3, 31 marbles left";
+    QTest::newRow("a redo") << "10>24 15>17" << "ur" << "Made again: B3 over C3 to D3, 30 marbles left";
+    QTest::newRow("a new game") << "10>24" << "n" << "New game, 32 marbles, centre empty";
+    QTest::newRow("a refused jump") << "10>24 15>17" << "k" << "No jump up from D3 to D1: D1 is not empty";
+    QTest::newRow("the end, solved") << play::solution(31) << ""
+                                     << "D6 over D5 to D4, 1 marble left. One marble left, in the centre";
+    QTest::newRow("the end, redone") << play::solution(31) << "ur"
+                                     << "Made again: D6 over D5 to D4, 1 marble left. One marble left, in the centre";
+    QTest::newRow("the end, stuck early") << "26>24 23>25 21>23 10>24 31>17 45>31" << ""
+                                          << "D7 over D6 to D5, 26 marbles left. No moves left, 26 marbles left";
+}
+
+void tst_accessible_objects::noticeCarriesTheNews()
+{
+    QFETCH(QString, moves);
+    QFETCH(QString, then);
+    QFETCH(QString, news);
+    for (const board::MoveRecord& move : play::moves(moves))
+        play::jump(*window_, move);
+    for (const QChar step : then) {
+        if (step == u'u') {
+            window_->UndoMove();
+        } else if (step == u'r') {
+            window_->RedoMove();
+        } else if (step == u'n') {
+            window_->NewGame();
+        } else {
+            for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Up, Qt::Key_Space, Qt::Key_Up})
+                QTest::keyClick(window_->client(), key);
+        }
+    }
+    QAccessibleInterface* board = readerOf(window_->client());
+    QAccessibleInterface* notice = board->child(board->childCount() - 1);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name), news);
+    // Told, never drawn.
+    QVERIFY(notice->state().invisible);
+}
+
+void tst_accessible_objects::menuItems_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("left spacer") << "a" << int(QAccessible::MenuItem) << "" << "";
+    QTest::newRow("right spacer") << "b" << int(QAccessible::MenuItem) << "" << "";
+    QTest::newRow("Game") << "mnuGame" << int(QAccessible::MenuItem) << "Game" << "";
+    QTest::newRow("Redo") << "mnuRedo" << int(QAccessible::MenuItem) << "Redo" << "Shift+click";
+    QTest::newRow("Undo") << "mnuUndo" << int(QAccessible::MenuItem) << "Undo" << "Ctrl+click";
+    QTest::newRow("Sound") << "mnuSound" << int(QAccessible::CheckBox) << "Sound" << "";
+    QTest::newRow("About, as Qt names it") << "mnuAbout" << int(QAccessible::MenuItem) << "About" << "";
+}
+
+void tst_accessible_objects::menuItems()
+{
+    QFETCH(QString, item);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    auto* menu = window_->findChild<QMenu*>(item);
+    QAction* action = menu != nullptr ? menu->menuAction() : window_->findChild<QAction*>(item);
+    QVERIFY(action);
+    // Reached as a reader reaches it, from the menu bar or the menu it is in.
+    QWidget* owner = menu != nullptr ? static_cast<QWidget*>(window_->findChild<QMenuBar*>())
+                                     : window_->findChild<QMenu*>(QStringLiteral("mnuGame"));
+    QAccessibleInterface* reader = readerOf(owner)->child(static_cast<int>(owner->actions().indexOf(action)));
+    QVERIFY(reader);
+    QCOMPARE(reader->object(), action);
+    QCOMPARE(int(reader->role()), role);
+    QCOMPARE(reader->text(QAccessible::Name), name);
+    QCOMPARE(reader->text(QAccessible::Description), description);
+    // The captions themselves are as they were.
+    if (item == QLatin1String("mnuRedo"))
+        QCOMPARE(action->text(), QStringLiteral("&Redo        (Shift+click)"));
+    if (item == QLatin1String("mnuSound")) {
+        QVERIFY(reader->state().checked);
+        action->trigger();
+        QVERIFY(!reader->state().checked);
+    }
+}
+
+QTEST_MAIN(tst_accessible_objects)
+#include "tst_accessible_objects.moc"

@@ -1,0 +1,262 @@
+// The board played from the keyboard: the cursor, the pick-up, and jumps that
+// come out exactly as the same moves made by drag and drop.
+#include "board/KeyboardCursor.h"
+#include "support/CueRecorder.h"
+#include "support/GameSnapshot.h"
+#include "support/Play.h"
+
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+void key(frmVelmora& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window.client(), key, modifiers);
+}
+
+Qt::Key keyNamed(const QString& arrow)
+{
+    return arrow == QLatin1String("Up") ? Qt::Key_Up
+         : arrow == QLatin1String("Down") ? Qt::Key_Down
+         : arrow == QLatin1String("Left") ? Qt::Key_Left
+                                          : Qt::Key_Right;
+}
+
+void walkTo(frmVelmora& window, int point)
+{
+    for (const QString& arrow : play::arrowsBetween(window.cursor()->point(), point))
+        key(window, keyNamed(arrow));
+}
+
+// The move as a keyboard player makes it: to the marble, Space, the arrow.
+void keyboardJump(frmVelmora& window, board::MoveRecord move)
+{
+    walkTo(window, move.source);
+    key(window, Qt::Key_Space);
+    key(window, keyNamed(play::arrowOf(move)));
+}
+
+}
+
+class tst_keyboard_play : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void firstKeyOnlyShowsTheCursorOnTheCentre_data();
+    void firstKeyOnlyShowsTheCursorOnTheCentre();
+    void arrowsStopAtTheEdge();
+    void keyboardGameIsTheDropGame_data();
+    void keyboardGameIsTheDropGame();
+    void jumpThatIsNoMoveKeepsThePickUp_data();
+    void jumpThatIsNoMoveKeepsThePickUp();
+    void pickUpIsPutDown_data();
+    void pickUpIsPutDown();
+    void spaceOnAnEmptyHolePicksNothingUp();
+    void mousePressHidesTheCursorUntilTheNextKey();
+    void wholeGameByKeyboard();
+
+private:
+    std::unique_ptr<CueRecorder> cues_;
+    std::unique_ptr<frmVelmora> window_;
+};
+
+void tst_keyboard_play::init()
+{
+    cues_ = std::make_unique<CueRecorder>();
+    window_ = std::make_unique<frmVelmora>();
+}
+
+void tst_keyboard_play::cleanup()
+{
+    window_.reset();
+    cues_.reset();
+}
+
+void tst_keyboard_play::firstKeyOnlyShowsTheCursorOnTheCentre_data()
+{
+    QTest::addColumn<int>("firstKey");
+    QTest::newRow("left") << int(Qt::Key_Left);
+    QTest::newRow("down") << int(Qt::Key_Down);
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("return") << int(Qt::Key_Return);
+    QTest::newRow("escape") << int(Qt::Key_Escape);
+}
+
+void tst_keyboard_play::firstKeyOnlyShowsTheCursorOnTheCentre()
+{
+    QFETCH(int, firstKey);
+    const GameSnapshot before = GameSnapshot::of(*window_);
+    QVERIFY(window_->cursor()->isHidden());
+    key(*window_, static_cast<Qt::Key>(firstKey));
+    QVERIFY(!window_->cursor()->isHidden());
+    QCOMPARE(window_->cursor()->point(), 24);
+    QVERIFY(!window_->cursor()->isPickedUp());
+    QCOMPARE(GameSnapshot::of(*window_), before);
+    key(*window_, Qt::Key_Up);
+    QCOMPARE(window_->cursor()->point(), 17);
+}
+
+void tst_keyboard_play::arrowsStopAtTheEdge()
+{
+    key(*window_, Qt::Key_Up);
+    for (int press = 0; press < 5; ++press)
+        key(*window_, Qt::Key_Up);
+    QCOMPARE(window_->cursor()->point(), 3);
+    // Along the top arm to its end, and not on into the corner block.
+    key(*window_, Qt::Key_Right);
+    key(*window_, Qt::Key_Right);
+    QCOMPARE(window_->cursor()->point(), 4);
+    key(*window_, Qt::Key_Down);
+    key(*window_, Qt::Key_Down);
+    for (int press = 0; press < 4; ++press)
+        key(*window_, Qt::Key_Right);
+    QCOMPARE(window_->cursor()->point(), 20);
+}
+
+void tst_keyboard_play::keyboardGameIsTheDropGame_data()
+{
+    QTest::addColumn<QString>("moves");
+    // Keys after the moves: u undo (Ctrl+Z), r redo (Ctrl+Y), R redo
+    // (Ctrl+Shift+Z); the same as the menu's routines on the dropped game.
+    QTest::addColumn<QString>("commands");
+    QTest::newRow("first move") << "10>24" << "";
+    QTest::newRow("two moves") << "10>24 15>17" << "";
+    QTest::newRow("one move each way") << "10>24 15>17 2>16 4>2" << "";
+    QTest::newRow("undo") << "10>24 15>17" << "u";
+    QTest::newRow("undo to the start") << "10>24 15>17" << "uuu";
+    QTest::newRow("undo and redo with Ctrl+Y") << "10>24 15>17 2>16" << "uur";
+    QTest::newRow("undo and redo with Ctrl+Shift+Z") << "10>24 15>17 2>16" << "uuRR";
+    QTest::newRow("redo with nothing to redo") << "10>24" << "r";
+}
+
+void tst_keyboard_play::keyboardGameIsTheDropGame()
+{
+    QFETCH(QString, moves);
+    QFETCH(QString, commands);
+    frmVelmora dropped;
+    CueRecorder droppedCues;
+    for (const board::MoveRecord& move : play::moves(moves))
+        play::jump(dropped, move);
+    for (const QChar command : commands) {
+        if (command == u'u')
+            dropped.UndoMove();
+        else
+            dropped.RedoMove();
+    }
+    const qsizetype droppedCueCount = droppedCues.count();
+
+    CueRecorder keyboardCues;
+    key(*window_, Qt::Key_Space);
+    for (const board::MoveRecord& move : play::moves(moves))
+        keyboardJump(*window_, move);
+    for (const QChar command : commands) {
+        if (command == u'u')
+            key(*window_, Qt::Key_Z, Qt::ControlModifier);
+        else if (command == u'r')
+            key(*window_, Qt::Key_Y, Qt::ControlModifier);
+        else
+            key(*window_, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    QCOMPARE(GameSnapshot::of(*window_), GameSnapshot::of(dropped));
+    QCOMPARE(keyboardCues.count(), droppedCueCount);
+    // The cursor followed the last marble moved.
+    if (!moves.isEmpty())
+        QCOMPARE(window_->cursor()->point(), play::moves(moves).last().target);
+}
+
+void tst_keyboard_play::jumpThatIsNoMoveKeepsThePickUp_data()
+{
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("arrow");
+    QTest::newRow("onto a marble") << "" << 38 << int(Qt::Key_Down);
+    QTest::newRow("off the cross") << "" << 3 << int(Qt::Key_Up);
+    QTest::newRow("into a corner block") << "" << 16 << int(Qt::Key_Left);
+    QTest::newRow("over an empty hole") << "10>24" << 3 << int(Qt::Key_Down);
+    QTest::newRow("onto a marble mid-game") << "10>24" << 22 << int(Qt::Key_Right);
+}
+
+void tst_keyboard_play::jumpThatIsNoMoveKeepsThePickUp()
+{
+    QFETCH(QString, moves);
+    QFETCH(int, source);
+    QFETCH(int, arrow);
+    for (const board::MoveRecord& move : play::moves(moves))
+        play::jump(*window_, move);
+    const GameSnapshot before = GameSnapshot::of(*window_);
+    cues_->clear();
+    key(*window_, Qt::Key_Space);
+    walkTo(*window_, source);
+    key(*window_, Qt::Key_Space);
+    QVERIFY(window_->cursor()->isPickedUp());
+    key(*window_, static_cast<Qt::Key>(arrow));
+    QCOMPARE(GameSnapshot::of(*window_), before);
+    QCOMPARE(cues_->count(), 0);
+    QVERIFY(window_->cursor()->isPickedUp());
+    QCOMPARE(window_->cursor()->point(), source);
+}
+
+void tst_keyboard_play::pickUpIsPutDown_data()
+{
+    QTest::addColumn<int>("putDownKey");
+    QTest::newRow("escape") << int(Qt::Key_Escape);
+    QTest::newRow("space again") << int(Qt::Key_Space);
+    QTest::newRow("return") << int(Qt::Key_Return);
+}
+
+void tst_keyboard_play::pickUpIsPutDown()
+{
+    QFETCH(int, putDownKey);
+    key(*window_, Qt::Key_Up);
+    key(*window_, Qt::Key_Up);
+    key(*window_, Qt::Key_Return);
+    QVERIFY(window_->cursor()->isPickedUp());
+    key(*window_, static_cast<Qt::Key>(putDownKey));
+    QVERIFY(!window_->cursor()->isPickedUp());
+    // An arrow moves the cursor again, and jumps nothing.
+    const GameSnapshot before = GameSnapshot::of(*window_);
+    key(*window_, Qt::Key_Down);
+    QCOMPARE(window_->cursor()->point(), 24);
+    QCOMPARE(GameSnapshot::of(*window_), before);
+}
+
+void tst_keyboard_play::spaceOnAnEmptyHolePicksNothingUp()
+{
+    key(*window_, Qt::Key_Space);
+    key(*window_, Qt::Key_Space);
+    QVERIFY(!window_->cursor()->isPickedUp());
+}
+
+void tst_keyboard_play::mousePressHidesTheCursorUntilTheNextKey()
+{
+    key(*window_, Qt::Key_Space);
+    key(*window_, Qt::Key_Up);
+    key(*window_, Qt::Key_Up);
+    key(*window_, Qt::Key_Space);
+    QVERIFY(window_->cursor()->isPickedUp());
+    QTest::mousePress(window_->client(), Qt::LeftButton, Qt::NoModifier, play::kBackground);
+    QTest::mouseRelease(window_->client(), Qt::LeftButton, Qt::NoModifier, play::kBackground);
+    QVERIFY(window_->cursor()->isHidden());
+    QVERIFY(!window_->cursor()->isPickedUp());
+    // The next key shows it where it was, and does nothing else.
+    key(*window_, Qt::Key_Down);
+    QVERIFY(!window_->cursor()->isHidden());
+    QCOMPARE(window_->cursor()->point(), 10);
+}
+
+void tst_keyboard_play::wholeGameByKeyboard()
+{
+    key(*window_, Qt::Key_Space);
+    for (const board::MoveRecord& move : play::kSolution)
+        keyboardJump(*window_, move);
+    QCOMPARE(window_->marblesLeft(), 1);
+    QCOMPARE(window_->occupancy().count(), 1u);
+    QVERIFY(window_->occupancy().test(24));
+    QCOMPARE(cues_->count(), 31);
+}
+
+QTEST_MAIN(tst_keyboard_play)
+#include "tst_keyboard_play.moc"
