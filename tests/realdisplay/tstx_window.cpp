@@ -191,7 +191,15 @@ void WindowTest::boxIsFirstShownWhereItStays()
     QVERIFY(gamemenu::chooseByKeys(*x11_, item));
     const QString box = x11_->waitForWindow(title);
     QVERIFY(!box.isEmpty());
-    const QRect first = X11Harness::frameGeometry(box);
+    // kwin frames a box in a window of 1 x 1 first, and its compositor shows
+    // nothing of it until the frame has its size.
+    QRect first;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            first = X11Harness::frameGeometry(box);
+            return first.contains(X11Harness::windowGeometry(box));
+        },
+        static_cast<int>(kPlaceTimeout.count())));
     const QRect window = X11Harness::frameGeometry(x11_->windowId());
     QRect last;
     const bool centred = QTest::qWaitFor(
