@@ -12,4 +12,7 @@ namespace platform {
 // the keyboard. Call it before the box is shown.
 void returnKeyboardOnClose(QWidget* box);
 
+// The platform's own request, made as the box has just been hidden.
+void askForKeyboardBack(QWidget* box, QWidget* owner);
+
 }

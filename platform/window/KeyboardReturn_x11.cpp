@@ -2,7 +2,6 @@
 
 #include "platform/window/X11Connection.h"
 
-#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -49,7 +48,7 @@ void askForKeyboard(xcb_connection_t* connection, xcb_window_t window, xcb_windo
 xcb_window_t keyboardOwner(xcb_connection_t* connection)
 {
     xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const xcb_window_t window = focus != nullptr ? focus->focus : XCB_WINDOW_NONE;
+    const xcb_window_t window = focus != nullptr ? focus->focus : xcb_window_t{XCB_WINDOW_NONE};
     std::free(focus);
     return window;
 }
@@ -90,37 +89,21 @@ void askAgainIfHandedOn(QWidget* owner, std::uint32_t closingTime)
     watch->start();
 }
 
-class KeyboardReturn : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* box = static_cast<QWidget*>(watched);
-        if (event->type() != QEvent::Hide || box->parentWidget() == nullptr)
-            return false;
-        QWidget* owner = box->parentWidget()->window();
-        xcb_connection_t* connection = x11Connection();
-        // On Wayland the compositor decides, and Qt asks it.
-        if (connection == nullptr) {
-            owner->activateWindow();
-            return false;
-        }
-        const auto boxWindow = static_cast<xcb_window_t>(box->winId());
-        const std::uint32_t closingTime = lastInputTime(connection, boxWindow);
-        askForKeyboard(connection, static_cast<xcb_window_t>(owner->winId()), boxWindow, closingTime);
-        if (closingTime != XCB_CURRENT_TIME)
-            askAgainIfHandedOn(owner, closingTime);
-        return false;
-    }
-};
-
 }
 
-void returnKeyboardOnClose(QWidget* box)
+void askForKeyboardBack(QWidget* box, QWidget* owner)
 {
-    box->installEventFilter(new KeyboardReturn(box));
+    xcb_connection_t* connection = x11Connection();
+    // On Wayland the compositor decides, and Qt asks it.
+    if (connection == nullptr) {
+        owner->activateWindow();
+        return;
+    }
+    const auto boxWindow = static_cast<xcb_window_t>(box->winId());
+    const std::uint32_t closingTime = lastInputTime(connection, boxWindow);
+    askForKeyboard(connection, static_cast<xcb_window_t>(owner->winId()), boxWindow, closingTime);
+    if (closingTime != XCB_CURRENT_TIME)
+        askAgainIfHandedOn(owner, closingTime);
 }
 
 }

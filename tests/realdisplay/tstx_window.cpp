@@ -49,7 +49,7 @@ QString keyboardOwner()
 QString windowOfClass(const QString& className)
 {
     QString found;
-    QTest::qWaitFor(
+    const bool shown = QTest::qWaitFor(
         [&] {
             QByteArray output;
             runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
@@ -59,7 +59,7 @@ QString windowOfClass(const QString& className)
             return !found.isEmpty();
         },
         static_cast<int>(kPlaceTimeout.count()));
-    return found;
+    return shown ? found : QString();
 }
 
 // Whether the window keeps the keyboard all through the watch; the window
@@ -114,6 +114,8 @@ private slots:
     void windowClickedAfterTheBoxKeepsTheKeyboard();
 
 private:
+    // Starts the game, opens the box by its keys and returns it once shown.
+    [[nodiscard]] QString openBox(Item item, const QString& title);
     // Starts the game with an opener that shows a window of its own a while
     // after it is called, as a browser does.
     [[nodiscard]] bool startWithSlowBrowser();
@@ -156,6 +158,13 @@ bool WindowTest::startWithSlowBrowser()
     return x11_->start(X11Harness::programPath(), environment);
 }
 
+QString WindowTest::openBox(Item item, const QString& title)
+{
+    if (!x11_->start() || !X11Harness::waitForFocus(x11_->windowId()) || !gamemenu::chooseByKeys(*x11_, item))
+        return {};
+    return x11_->waitForWindow(title);
+}
+
 void WindowTest::windowIsFirstShownWhereItStays()
 {
     QVERIFY(x11_->start());
@@ -186,10 +195,7 @@ void WindowTest::boxIsFirstShownWhereItStays()
 {
     QFETCH(Item, item);
     QFETCH(QString, title);
-    QVERIFY(x11_->start());
-    QVERIFY(X11Harness::waitForFocus(x11_->windowId()));
-    QVERIFY(gamemenu::chooseByKeys(*x11_, item));
-    const QString box = x11_->waitForWindow(title);
+    const QString box = openBox(item, title);
     QVERIFY(!box.isEmpty());
     // kwin frames a box in a window of 1 x 1 first, and its compositor shows
     // nothing of it until the frame has its size.
@@ -227,10 +233,7 @@ void WindowTest::boxOffersNoMinimiseOrMaximise()
 {
     QFETCH(Item, item);
     QFETCH(QString, title);
-    QVERIFY(x11_->start());
-    QVERIFY(X11Harness::waitForFocus(x11_->windowId()));
-    QVERIFY(gamemenu::chooseByKeys(*x11_, item));
-    const QString box = x11_->waitForWindow(title);
+    const QString box = openBox(item, title);
     QVERIFY(!box.isEmpty());
     // Flags, functions (minimise 8, maximise 16), decorations (their
     // buttons 32 and 64), each asked for by its flag (1 and 2).
