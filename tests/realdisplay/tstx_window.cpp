@@ -165,19 +165,35 @@ QString WindowTest::openBox(Item item, const QString& title)
     return x11_->waitForWindow(title);
 }
 
+// Started here rather than through the harness, which waits for the window
+// to stand in its place: here its first place counts.
 void WindowTest::windowIsFirstShownWhereItStays()
 {
-    QVERIFY(x11_->start());
-    // Read at once: the window has only just been mapped.
-    const QRect first = X11Harness::frameGeometry(x11_->windowId());
+    QProcess game;
+    game.start(X11Harness::programPath(), QStringList());
+    QVERIFY(game.waitForStarted());
+    QString window;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            QByteArray found;
+            runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                                QString::number(game.processId())},
+                    &found, harness::kToolTimeout, QProcess::SeparateChannels);
+            window = QString::fromLatin1(found.trimmed()).section(QLatin1Char('\n'), 0, 0);
+            return !window.isEmpty();
+        },
+        static_cast<int>(kPlaceTimeout.count())));
+    const QRect first = X11Harness::frameGeometry(window);
     const QSize screen = X11Harness::screenshot().size();
     QRect last;
     const bool placed = QTest::qWaitFor(
         [&] {
-            last = X11Harness::frameGeometry(x11_->windowId());
+            last = X11Harness::frameGeometry(window);
             return last.topLeft() == QPoint((screen.width() - last.width()) / 2, (screen.height() - last.height()) / 2);
         },
         static_cast<int>(kPlaceTimeout.count()));
+    game.kill();
+    game.waitForFinished();
     QVERIFY2(placed, qPrintable(QStringLiteral("the window is at %1").arg(placeText(last))));
     if (placesAsAsked())
         QVERIFY2(first == last, qPrintable(QStringLiteral("first shown at %1").arg(placeText(first))));
