@@ -12,7 +12,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 #include <memory>
+#include <xcb/xcb.h>
 
 using namespace std::chrono_literals;
 using gamemenu::Item;
@@ -92,6 +94,85 @@ bool honoursNoMinimise()
     return desktop != QLatin1String("openbox") && desktop != QLatin1String("kwin_x11");
 }
 
+// The places of the screen's top-level windows (the frames that window
+// managers put round windows) as the X server moves them, from their first
+// mapping on, in the order the server made the changes.
+class FrameWatch {
+public:
+    FrameWatch()
+        : connection_(xcb_connect(nullptr, nullptr))
+    {
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection_);
+    }
+    ~FrameWatch() { xcb_disconnect(connection_); }
+    FrameWatch(const FrameWatch&) = delete;
+    FrameWatch& operator=(const FrameWatch&) = delete;
+
+    // The first place at which a window's frame (the window's ancestor just
+    // below the root) was on the screen at more than 1 x 1: kwin maps a
+    // frame at that size first, and its compositor does not show it.
+    QRect firstShownPlace(const QString& windowId)
+    {
+        const xcb_window_t frame = frameOf(static_cast<xcb_window_t>(windowId.toULong()));
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            record(event);
+            std::free(event);
+        }
+        return shown_[frame];
+    }
+
+private:
+    xcb_window_t frameOf(xcb_window_t window)
+    {
+        for (;;) {
+            xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr);
+            if (tree == nullptr)
+                return window;
+            const xcb_window_t parent = tree->parent;
+            std::free(tree);
+            if (parent == root_ || parent == XCB_WINDOW_NONE)
+                return window;
+            window = parent;
+        }
+    }
+
+    void record(const xcb_generic_event_t* event)
+    {
+        xcb_window_t window = XCB_WINDOW_NONE;
+        switch (event->response_type & 0x7f) {
+        case XCB_CREATE_NOTIFY: {
+            const auto* created = reinterpret_cast<const xcb_create_notify_event_t*>(event);
+            places_[created->window] = QRect(created->x, created->y, created->width, created->height);
+            return;
+        }
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto* moved = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+            window = moved->window;
+            places_[window] = QRect(moved->x, moved->y, moved->width, moved->height);
+            break;
+        }
+        case XCB_MAP_NOTIFY:
+            window = reinterpret_cast<const xcb_map_notify_event_t*>(event)->window;
+            mapped_[window] = true;
+            break;
+        default:
+            return;
+        }
+        const QRect place = places_[window];
+        if (mapped_[window] && shown_[window].isNull() && place.width() > 1 && place.height() > 1)
+            shown_[window] = place;
+    }
+
+    xcb_connection_t* connection_;
+    xcb_window_t root_ = XCB_WINDOW_NONE;
+    std::map<xcb_window_t, QRect> places_;
+    std::map<xcb_window_t, bool> mapped_;
+    std::map<xcb_window_t, QRect> shown_;
+};
+
 QString placeText(const QRect& rect)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
@@ -121,12 +202,14 @@ private:
     [[nodiscard]] bool startWithSlowBrowser();
 
     QTemporaryDir opener_;
+    std::unique_ptr<FrameWatch> frames_;
     std::unique_ptr<X11Harness> x11_;
     QProcess otherProgram_;
 };
 
 void WindowTest::init()
 {
+    frames_ = std::make_unique<FrameWatch>();
     x11_ = std::make_unique<X11Harness>();
 }
 
@@ -165,36 +248,19 @@ QString WindowTest::openBox(Item item, const QString& title)
     return x11_->waitForWindow(title);
 }
 
-// Started here rather than through the harness, which waits for the window
-// to stand in its place: here its first place counts.
 void WindowTest::windowIsFirstShownWhereItStays()
 {
-    QProcess game;
-    game.start(X11Harness::programPath(), QStringList());
-    QVERIFY(game.waitForStarted());
-    QString window;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            QByteArray found;
-            runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                                QString::number(game.processId())},
-                    &found, harness::kToolTimeout, QProcess::SeparateChannels);
-            window = QString::fromLatin1(found.trimmed()).section(QLatin1Char('\n'), 0, 0);
-            return !window.isEmpty();
-        },
-        static_cast<int>(kPlaceTimeout.count())));
-    const QRect first = X11Harness::frameGeometry(window);
+    QVERIFY(x11_->start());
     const QSize screen = X11Harness::screenshot().size();
     QRect last;
     const bool placed = QTest::qWaitFor(
         [&] {
-            last = X11Harness::frameGeometry(window);
+            last = X11Harness::frameGeometry(x11_->windowId());
             return last.topLeft() == QPoint((screen.width() - last.width()) / 2, (screen.height() - last.height()) / 2);
         },
         static_cast<int>(kPlaceTimeout.count()));
-    game.kill();
-    game.waitForFinished();
     QVERIFY2(placed, qPrintable(QStringLiteral("the window is at %1").arg(placeText(last))));
+    const QRect first = frames_->firstShownPlace(x11_->windowId());
     if (placesAsAsked())
         QVERIFY2(first == last, qPrintable(QStringLiteral("first shown at %1").arg(placeText(first))));
 }
@@ -213,15 +279,6 @@ void WindowTest::boxIsFirstShownWhereItStays()
     QFETCH(QString, title);
     const QString box = openBox(item, title);
     QVERIFY(!box.isEmpty());
-    // kwin frames a box in a window of 1 x 1 first, and its compositor shows
-    // nothing of it until the frame has its size.
-    QRect first;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            first = X11Harness::frameGeometry(box);
-            return first.contains(X11Harness::windowGeometry(box));
-        },
-        static_cast<int>(kPlaceTimeout.count())));
     const QRect window = X11Harness::frameGeometry(x11_->windowId());
     QRect last;
     const bool centred = QTest::qWaitFor(
@@ -232,6 +289,7 @@ void WindowTest::boxIsFirstShownWhereItStays()
         },
         static_cast<int>(kPlaceTimeout.count()));
     QVERIFY2(centred, qPrintable(QStringLiteral("the box is at %1, the window at %2").arg(placeText(last), placeText(window))));
+    const QRect first = frames_->firstShownPlace(box);
     // i3 draws a frame round a box, but tells no window of it beforehand.
     if (placesAsAsked())
         QVERIFY2(first == last, qPrintable(QStringLiteral("first shown at %1").arg(placeText(first))));
