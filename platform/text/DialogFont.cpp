@@ -9,6 +9,7 @@ QFont dialogFont()
     QFont font(dialogFontFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.25);
+    font.setHintingPreference(dialogFontHinting());
     return font;
 }
 

@@ -13,6 +13,9 @@ QFont dialogFont();
 // The families dialogFont() asks for, the first one found wins.
 QStringList dialogFontFamilies();
 
+// How the dialog font's glyphs are fitted to the pixel grid.
+QFont::HintingPreference dialogFontHinting();
+
 // Makes the dialog font the default of every widget of the program.
 void useDialogFontAsDefault();
 
