@@ -6,11 +6,16 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <chrono>
+
 namespace sound {
 
 namespace {
 
 std::function<void(const QString&)> replacement;
+
+// A cue heard later than this after its move would belong to no move.
+constexpr std::chrono::milliseconds kLatestCueStart{500};
 
 // Lives in the sound thread. The player is loaded there at the first cue, so
 // that neither loading its libraries nor connecting to the sound server holds
@@ -18,10 +23,10 @@ std::function<void(const QString&)> replacement;
 class SoundHost : public QObject
 {
 public:
-    void play(const QString& path)
+    void play(const QString& path, std::chrono::steady_clock::time_point latestStart)
     {
         if (platform::SoundOutput* output = loadedOutput())
-            output->play(path);
+            output->play(path, latestStart);
     }
 
 private:
@@ -78,8 +83,10 @@ void playSoundAsync(const QString& path)
         replacement(path);
         return;
     }
+    // Timed from the move, not from when the sound thread gets to it.
+    const auto latestStart = std::chrono::steady_clock::now() + kLatestCueStart;
     SoundHost* target = startedHost();
-    QMetaObject::invokeMethod(target, [target, path] { target->play(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(target, [target, path, latestStart] { target->play(path, latestStart); }, Qt::QueuedConnection);
 }
 
 void replaceSoundServiceForTesting(std::function<void(const QString& path)> service)

@@ -40,6 +40,7 @@ private slots:
     void playsEveryEncoding_data();
     void playsEveryEncoding();
     void newCueCutsOffTheOneStillPlaying();
+    void newestCueWaitsForTheConnection();
     void readsTheFileAtEachCue();
     void badFilesLeaveTheServiceWorking();
     void playsAgainOnceSoundServerReturns();
@@ -186,6 +187,34 @@ void tst_sound_player::newCueCutsOffTheOneStillPlaying()
     const double afterOnset = peakOf(recorded.mid(onset - recorded.cbegin() + 4410, 4410));
     QVERIFY2(afterOnset > 0.4, qPrintable(QString::number(afterOnset)));
     // ...which would still sound here if the second cue had not cut it off.
+    const double lastHalfSecond = peakOf(recorded, recorded.size() - 22050);
+    QVERIFY2(lastHalfSecond < 0.01, qPrintable(QString::number(lastHalfSecond)));
+}
+
+void tst_sound_player::newestCueWaitsForTheConnection()
+{
+    if (!startSoundServer())
+        QSKIP("needs pulseaudio, parec and pactl");
+    const QString longTone = files_.filePath(QStringLiteral("long for the connection.wav"));
+    makeToneWithSox(longTone, {QStringLiteral("-r"), QStringLiteral("44100")}, 3.0);
+    // The service's connection goes down with the server, so that the next
+    // cue makes a new one, and the cue after it comes while it is made.
+    QVERIFY(!record([] { sound::playSoundAsync(dropWav()); }, 300).isEmpty());
+    server_->terminate();
+    QVERIFY(server_->waitForFinished());
+    server_.reset();
+    QTest::qWait(300);
+    QVERIFY(startSoundServer());
+
+    const QList<double> recorded = record([&longTone] {
+        sound::playSoundAsync(longTone);
+        sound::playSoundAsync(dropWav());
+    }, 1500);
+
+    QVERIFY(!recorded.isEmpty());
+    // The drop, louder than the long tone, is heard...
+    QVERIFY2(peakOf(recorded) > 0.55, qPrintable(QString::number(peakOf(recorded))));
+    // ...and the long tone, which would still sound here, is not.
     const double lastHalfSecond = peakOf(recorded, recorded.size() - 22050);
     QVERIFY2(lastHalfSecond < 0.01, qPrintable(QString::number(lastHalfSecond)));
 }

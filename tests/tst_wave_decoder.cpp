@@ -46,6 +46,12 @@ QList<double> decodeAll(WaveDecoder& decoder)
     return samples;
 }
 
+// With time to spare for any local file.
+std::unique_ptr<WaveDecoder> openWave(const QString& path)
+{
+    return WaveDecoder::open(path, std::chrono::steady_clock::now() + std::chrono::seconds(10));
+}
+
 qint64 peakResidentBytes()
 {
     rusage usage {};
@@ -95,7 +101,7 @@ void tst_wave_decoder::decodesEveryEncoding()
     makeToneWithSox(path, soxOptions, 1.0);
     QCOMPARE(::formatTag(path), formatTag);
 
-    const std::unique_ptr<WaveDecoder> decoder = WaveDecoder::open(path);
+    const std::unique_ptr<WaveDecoder> decoder = openWave(path);
     QVERIFY(decoder);
     QCOMPARE(decoder->sampleRate(), sampleRate);
     QCOMPARE(decoder->channelCount(), channels);
@@ -177,7 +183,7 @@ void tst_wave_decoder::findsNothingToPlay()
         if (probe.open(QIODevice::ReadOnly))
             QSKIP("this user reads files whatever their permissions say");
     }
-    QVERIFY(!WaveDecoder::open(path));
+    QVERIFY(!openWave(path));
 }
 
 void tst_wave_decoder::streamsHugeFileInLittleMemory()
@@ -186,7 +192,7 @@ void tst_wave_decoder::streamsHugeFileInLittleMemory()
     QVERIFY(writeSparseWave(path, 1024 * kMiB, 44100, 2));
     const qint64 residentBefore = peakResidentBytes();
 
-    const std::unique_ptr<WaveDecoder> decoder = WaveDecoder::open(path);
+    const std::unique_ptr<WaveDecoder> decoder = openWave(path);
     QVERIFY(decoder);
     QCOMPARE(decoder->bytesAvailable(), 2 * 1024 * kMiB); // float samples take twice the room
     // Ten seconds of audio, as the sound server would pull it.

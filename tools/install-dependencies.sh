@@ -10,7 +10,8 @@ build_and_play="
     qt6-base-dev libsndfile1-dev libxcb1-dev libpulse-dev libfontconfig-dev
     libqt6gui6 qt6-wayland libpulse0 fonts-liberation2"
 # A real X server, the window managers of the desktops tried (openbox, xfwm4,
-# i3), session bus, input, screenshots and a sound server for the tests that
+# i3, KDE Plasma's kwin_x11) and compositing managers beside openbox (picom,
+# with its sample configuration, and xcompmgr), session bus, input, screenshots and a sound server for the tests that
 # drive the program as a player does; the packaging checks, with Debian's own
 # checker, a reader of its copyright format, a desktop's launcher and the
 # manual pages' reader; memcheck; the Wayland compositors tried (weston, with
@@ -18,15 +19,17 @@ build_and_play="
 # keys (wtype), xhost to let the tests into sway's Xwayland and the headers
 # of the tests' own virtual pointer; the accessibility bus, its Python
 # reader, and the screen reader Orca with speech-dispatcher, whose generic
-# module the tests make write what Orca says to a file.
+# module the tests make write what Orca says to a file; libfuse3 for the
+# tests' share that stops answering.
 testing="
-    xvfb openbox xfwm4 i3-wm dbus-daemon xdotool x11-utils imagemagick
+    xvfb openbox xfwm4 i3-wm kwin-x11 picom xcompmgr dbus-daemon xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils sox libsox-fmt-all
     dpkg-dev desktop-file-utils appstream file
     lintian python3-debian libglib2.0-bin man-db
     valgrind
     weston xwayland sway grim wtype x11-xserver-utils libwayland-dev
-    at-spi2-core python3-pyatspi orca speech-dispatcher"
+    at-spi2-core python3-pyatspi orca speech-dispatcher
+    fuse3 libfuse3-dev"
 # The Windows program: the cross compiler, Debian's Qt source unpacked and
 # built with Ninja, the icon drawn from the PNGs, the installer, and Wine to
 # run it here, with the fonts a Windows system has.

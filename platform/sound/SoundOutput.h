@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtPlugin>
 
+#include <chrono>
+
 namespace platform {
 
 // What the sound service plays through. The player that implements it links
@@ -15,11 +17,11 @@ public:
     virtual ~SoundOutput() = default;
 
     // Cuts off the sound still playing, then plays the wave file at path if
-    // it can be played, and stays silent if not.
-    virtual void play(const QString& path) = 0;
+    // it can be played and start by latestStart, and stays silent if not.
+    virtual void play(const QString& path, std::chrono::steady_clock::time_point latestStart) = 0;
 };
 
 }
 
-#define VELMORA_SOUND_OUTPUT_IID "io.velmora.Velmora.SoundOutput/1"
+#define VELMORA_SOUND_OUTPUT_IID "io.velmora.Velmora.SoundOutput/2"
 Q_DECLARE_INTERFACE(platform::SoundOutput, VELMORA_SOUND_OUTPUT_IID)

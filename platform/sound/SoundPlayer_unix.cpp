@@ -28,9 +28,6 @@ private:
     pa_threaded_mainloop* mainloop_;
 };
 
-// A cue heard later than this after its move would belong to no move.
-constexpr std::chrono::milliseconds kLatestCueStart{500};
-
 }
 
 SoundPlayer::SoundPlayer()
@@ -54,13 +51,14 @@ SoundPlayer::~SoundPlayer()
     pa_threaded_mainloop_free(mainloop_);
 }
 
-void SoundPlayer::play(const QString& path)
+void SoundPlayer::play(const QString& path, std::chrono::steady_clock::time_point latestStart)
 {
     {
         MainloopLock lock(mainloop_);
         stopStream();
+        cueWaitingForServer_.reset();
     }
-    std::unique_ptr<WaveDecoder> decoder = WaveDecoder::open(path);
+    std::unique_ptr<WaveDecoder> decoder = WaveDecoder::open(path, latestStart);
     if (!decoder)
         return;
     MainloopLock lock(mainloop_);
@@ -70,13 +68,12 @@ void SoundPlayer::play(const QString& path)
     }
     // Nothing here waits for the server: a server that accepts and never
     // answers would hold up every later cue, and the program's end with
-    // them. The cue that opens a connection plays once it is made, if that
-    // is soon; cues that come while it is being made are dropped.
-    if (context_ && PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)))
-        return;
+    // them. The newest cue plays once the connection is made, if that is
+    // soon enough for it.
     cueWaitingForServer_ = std::move(decoder);
-    cueAskedFor_ = std::chrono::steady_clock::now();
-    connectToServer();
+    cueLatestStart_ = latestStart;
+    if (!context_ || !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)))
+        connectToServer();
 }
 
 void SoundPlayer::connectToServer()
@@ -104,7 +101,7 @@ void SoundPlayer::connectionChanged(pa_context* context, void* player)
     if (context != self->context_ || (PA_CONTEXT_IS_GOOD(state) && state != PA_CONTEXT_READY))
         return;
     std::unique_ptr<WaveDecoder> cue = std::move(self->cueWaitingForServer_);
-    const bool stillTimely = std::chrono::steady_clock::now() - self->cueAskedFor_ <= kLatestCueStart;
+    const bool stillTimely = std::chrono::steady_clock::now() <= self->cueLatestStart_;
     if (state == PA_CONTEXT_READY && cue && stillTimely)
         self->startStream(std::move(cue));
 }

@@ -18,7 +18,8 @@ class WaveDecoder;
 
 // Plays one wave file at a time on the PulseAudio server; lives in the sound
 // service's own thread, where opening a file cannot hold up the game; it
-// never waits for the server. libpulse's own thread connects, and feeds the
+// never waits for the server, and for a file no longer than its cue can
+// wait to start. libpulse's own thread connects, and feeds the
 // server from the decoder; both threads touch the context, the stream and
 // the decoders only under the mainloop's lock.
 class SoundPlayer : public QObject, public SoundOutput
@@ -31,7 +32,7 @@ public:
     SoundPlayer();
     ~SoundPlayer() override;
 
-    void play(const QString& path) override;
+    void play(const QString& path, std::chrono::steady_clock::time_point latestStart) override;
 
 private:
     void connectToServer();
@@ -48,7 +49,7 @@ private:
     pa_stream* stream_ = nullptr;
     std::unique_ptr<WaveDecoder> decoder_;
     std::unique_ptr<WaveDecoder> cueWaitingForServer_;
-    std::chrono::steady_clock::time_point cueAskedFor_;
+    std::chrono::steady_clock::time_point cueLatestStart_;
 };
 
 }

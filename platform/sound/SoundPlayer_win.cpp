@@ -17,8 +17,13 @@ class SoundPlayer : public QObject, public SoundOutput
     Q_INTERFACES(platform::SoundOutput)
 
 public:
-    void play(const QString& path) override
+    void play(const QString& path, std::chrono::steady_clock::time_point latestStart) override
     {
+        // A cue too late for its move only cuts off the one before it.
+        if (std::chrono::steady_clock::now() > latestStart) {
+            PlaySoundW(nullptr, nullptr, 0);
+            return;
+        }
         // No stand-by sound when the file is missing or cannot be played:
         // the game is then silent.
         const QString nativePath = QDir::toNativeSeparators(path);

@@ -14,6 +14,7 @@ QFont dialogFont()
     QFont font(dialogFontFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.25);
+    font.setHintingPreference(dialogFontHinting());
     return font;
 }
 

@@ -13,6 +13,9 @@ QFont dialogFont();
 // The family dialogFont() asks for.
 QString dialogFontFamily();
 
+// How the dialog font's glyphs are fitted to the pixel grid.
+QFont::HintingPreference dialogFontHinting();
+
 // Makes the dialog font the default of every widget of the program.
 void useDialogFontAsDefault();
 

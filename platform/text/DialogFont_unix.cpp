@@ -8,4 +8,10 @@ QString dialogFontFamily()
     return QStringLiteral("Liberation Sans");
 }
 
+QFont::HintingPreference dialogFontHinting()
+{
+    // The player's font rendering settings decide.
+    return QFont::PreferDefaultHinting;
+}
+
 }

@@ -19,4 +19,15 @@ QString dialogFontFamily()
     return shellDialogFamily.isEmpty() ? QStringLiteral("Arial") : shellDialogFamily;
 }
 
+QFont::HintingPreference dialogFontHinting()
+{
+    // Fully hinted, Qt draws text through GDI, as the system's dialogs do,
+    // at every scale; by default it turns to DirectWrite once it scales the
+    // program (125 % and more), whose spaces under Wine come out wider in
+    // proportion than the letters: the 70 blanks before the Game title
+    // pushed it 40 pixels right of its place at 125 %, and its letters
+    // stood apart.
+    return QFont::PreferFullHinting;
+}
+
 }

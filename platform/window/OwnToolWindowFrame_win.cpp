@@ -12,19 +12,15 @@ void keepOutOfTaskbar(QWidget* window)
     // a tool window's style: under Wine, a window with it gets the keyboard
     // neither when it appears nor back when a box over it closes.
     auto* owner = new QWindow;
-    // Deleted with the window, after Qt has destroyed the native one, which
-    // Windows would otherwise destroy along with its owner.
-    static_cast<QObject*>(owner)->setParent(window);
     owner->create();
     window->winId();
-    window->windowHandle()->setTransientParent(owner);
-}
-
-void takeKeyboard(QWidget* window)
-{
-    // Windows hands the keyboard back to the window that a closing box
-    // belonged to; it is asked for all the same, as on X11.
-    window->activateWindow();
+    QWindow* native = window->windowHandle();
+    native->setTransientParent(owner);
+    // Not a child of the window's, which the window deletes before its
+    // native window, and Windows destroys the windows a window owns along
+    // with it: the owner goes once the window's native window is gone, as
+    // its Qt window goes after it.
+    QObject::connect(native, &QObject::destroyed, [owner] { delete owner; });
 }
 
 }

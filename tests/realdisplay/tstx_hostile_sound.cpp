@@ -40,6 +40,9 @@ constexpr std::chrono::milliseconds kHeardTolerance = 40ms;
 // server again; after that it gives the server up for good.
 constexpr std::chrono::milliseconds kOutage = 6s;
 constexpr std::chrono::milliseconds kServerTimeout = 10s;
+// The program ends within a second of Exit; the rest is for a loaded
+// machine, and far shorter than the share's stall.
+constexpr std::chrono::milliseconds kExitWhileShareStalls = 2s;
 
 // Places the board background shows in, inside the disc; two presses at
 // one place in quick succession are a double-click, whose second press the
@@ -121,6 +124,42 @@ private:
     bool listening_ = false;
 };
 
+// Drop.wav on a share whose server stops answering while flag exists, and
+// answers again once it is gone: a file system of its own, mounted while
+// the object lives.
+class StallingShare {
+public:
+    StallingShare(const QString& source)
+    {
+        if (!folder_.isValid() || !QDir().mkdir(mountPoint()))
+            return;
+        share_.setProcessChannelMode(QProcess::ForwardedChannels);
+        share_.start(qEnvironmentVariable("VELMORA_STALLING_SHARE"), {source, flag(), mountPoint()});
+        mounted_ = QTest::qWaitFor([this] { return QFileInfo::exists(dropWav()); }, 10000);
+    }
+    ~StallingShare()
+    {
+        answer();
+        share_.terminate();
+        share_.waitForFinished();
+    }
+    StallingShare(const StallingShare&) = delete;
+    StallingShare& operator=(const StallingShare&) = delete;
+
+    bool isMounted() const { return mounted_; }
+    QString dropWav() const { return mountPoint() + QStringLiteral("/Drop.wav"); }
+    bool stall() { return QFile(flag()).open(QIODevice::WriteOnly); }
+    bool answer() { return !QFileInfo::exists(flag()) || QFile::remove(flag()); }
+
+private:
+    QString mountPoint() const { return folder_.filePath(QStringLiteral("share")); }
+    QString flag() const { return folder_.filePath(QStringLiteral("stalled")); }
+
+    QTemporaryDir folder_;
+    QProcess share_;
+    bool mounted_ = false;
+};
+
 // A command as a player runs it: libpulse never starts a sound server for
 // root, so as root the command runs as the unprivileged user nobody.
 QStringList asPlayer(const QStringList& command)
@@ -181,8 +220,13 @@ private slots:
     void exitDoesNotWaitForASilentSoundServer_data();
     void exitDoesNotWaitForASilentSoundServer();
     void cueReturnsWithTheSoundServer();
+    void stalledShareDropsTheCueOfItsMove();
+    void exitDoesNotWaitForAStalledShare_data();
+    void exitDoesNotWaitForAStalledShare();
 
 private:
+    // Drop.wav beside the program made a link to the share's.
+    [[nodiscard]] bool playFromShare(const StallingShare& share);
     [[nodiscard]] bool startGame(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     [[nodiscard]] bool quitGame();
     // Drags the next marble of the known solution and waits until the board
@@ -562,6 +606,73 @@ void HostileSoundTest::cueReturnsWithTheSoundServer()
     QVERIFY(waitForSoundServer(true));
 
     QVERIFY(heardFor(cueOfNextMove(), 1000ms));
+}
+
+bool HostileSoundTest::playFromShare(const StallingShare& share)
+{
+    QFile::remove(dropWav_);
+    return share.isMounted() && QFile::link(share.dropWav(), dropWav_);
+}
+
+void HostileSoundTest::stalledShareDropsTheCueOfItsMove()
+{
+    StallingShare share(longTone_);
+    QVERIFY(playFromShare(share));
+    QVERIFY(heardFor(cueOfNextMove(), 1000ms));
+
+    // The move shows while its cue's file does not answer, and the cue is
+    // not heard once the share answers again, long after the move.
+    AudioRecorder recorder;
+    QVERIFY(recorder.start());
+    QVERIFY(share.stall());
+    QVERIFY(makeNextMove());
+    QTest::qWait(2000);
+    QVERIFY(share.answer());
+    QTest::qWait(static_cast<int>(kLongestCue.count()));
+    QVERIFY(recorder.stop());
+    QCOMPARE(recorder.loudTime().count(), 0);
+
+    // Nor is the service stuck: the next cue sounds whole.
+    QVERIFY(heardFor(cueOfNextMove(), 1000ms));
+    QVERIFY(putInPlace(longTone_));
+}
+
+void HostileSoundTest::exitDoesNotWaitForAStalledShare_data()
+{
+    QTest::addColumn<bool>("whileCuePlays");
+    // The cue's file stops answering before it is opened, or once its
+    // sound plays.
+    QTest::newRow("before the cue") << false;
+    QTest::newRow("while the cue plays") << true;
+}
+
+void HostileSoundTest::exitDoesNotWaitForAStalledShare()
+{
+    QFETCH(bool, whileCuePlays);
+    StallingShare share(longTone_);
+    QVERIFY(playFromShare(share));
+    if (!whileCuePlays)
+        QVERIFY(share.stall());
+    QVERIFY(makeNextMove());
+    if (whileCuePlays) {
+        QTest::qWait(100);
+        QVERIFY(share.stall());
+        QTest::qWait(500);
+    }
+
+    QElapsedTimer sinceExit;
+    sinceExit.start();
+    QVERIFY(game_->activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")));
+    const bool ended = game_->waitForExit(kExitWhileShareStalls);
+    const qint64 endedAfter = sinceExit.elapsed();
+    // Only now does the share answer again.
+    QVERIFY(share.answer());
+    QVERIFY2(ended, qPrintable(QStringLiteral("still running %1 ms after Alt+F4").arg(endedAfter)));
+    qInfo("the program ended %lld ms after Alt+F4", static_cast<long long>(endedAfter));
+    QCOMPARE(game_->process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game_->process().exitCode(), 0);
+    game_.reset();
+    QVERIFY(putInPlace(longTone_));
 }
 
 QTEST_GUILESS_MAIN(HostileSoundTest)

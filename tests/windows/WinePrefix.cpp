@@ -73,6 +73,15 @@ int WinePrefix::run(const QStringList& command, std::chrono::milliseconds timeou
     return finish(program, timeout) ? program.exitCode() : -1;
 }
 
+bool WinePrefix::setDotsPerInch(int dotsPerInch) const
+{
+    return run({QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral("HKCU\\Control Panel\\Desktop"),
+                QStringLiteral("/v"), QStringLiteral("LogPixels"), QStringLiteral("/t"), QStringLiteral("REG_DWORD"),
+                QStringLiteral("/d"), QString::number(dotsPerInch), QStringLiteral("/f")},
+               std::chrono::seconds(60))
+        == 0;
+}
+
 bool WinePrefix::start(X11Harness& x11, const QString& program, const QProcessEnvironment& environment) const
 {
     // The runner becomes Wine, which becomes the program: one process, whose

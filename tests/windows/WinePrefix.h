@@ -25,6 +25,10 @@ public:
 
     // Creates the prefix; false if Wine could not.
     [[nodiscard]] bool create();
+    // Gives the prefix's screen that many dots per inch for the programs
+    // started from now on, as Windows' display scale does (120 for 125 %,
+    // 144 for 150 %); false if Wine could not.
+    [[nodiscard]] bool setDotsPerInch(int dotsPerInch) const;
     // Where a path of the prefix's drive C: lies on this side.
     QString driveC(const QString& path = {}) const;
 

@@ -19,6 +19,8 @@ namespace {
 
 const QString kInstalledFolder = QStringLiteral("Program Files/Velmora");
 const QString kUninstallKey = QStringLiteral("HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velmora");
+// Where the installer notes its folder.
+const QString kVendorKey = QStringLiteral("HKLM\\Software\\Velmora team");
 constexpr std::chrono::milliseconds kInstallTimeout = 180s;
 
 }
@@ -34,7 +36,7 @@ private slots:
 private:
     // The Start-menu entries of the game, for every user or this one.
     QStringList startMenuEntries() const;
-    bool listedAmongPrograms() const;
+    bool hasRegistryKey(const QString& key) const;
 
     WinePrefix wine_;
 };
@@ -61,9 +63,9 @@ QStringList InstallerTest::startMenuEntries() const
     return entries;
 }
 
-bool InstallerTest::listedAmongPrograms() const
+bool InstallerTest::hasRegistryKey(const QString& key) const
 {
-    return wine_.run({QStringLiteral("reg"), QStringLiteral("query"), kUninstallKey}, 60s) == 0;
+    return wine_.run({QStringLiteral("reg"), QStringLiteral("query"), key}, 60s) == 0;
 }
 
 void InstallerTest::installsSilentlyIntoProgramFiles()
@@ -72,7 +74,8 @@ void InstallerTest::installsSilentlyIntoProgramFiles()
                                 QStringLiteral("platforms/qwindows.dll"), QStringLiteral("Uninstall.exe")})
         QVERIFY2(QFileInfo::exists(wine_.driveC(kInstalledFolder + QLatin1Char('/') + file)), qPrintable(file));
     QCOMPARE(startMenuEntries().size(), 1);
-    QVERIFY(listedAmongPrograms());
+    QVERIFY(hasRegistryKey(kUninstallKey));
+    QVERIFY(hasRegistryKey(kVendorKey));
 }
 
 void InstallerTest::installedProgramStartsAndEnds()
@@ -96,7 +99,8 @@ void InstallerTest::uninstallerTakesItAway()
     QVERIFY(wine_.waitUntilIdle(kInstallTimeout));
     QVERIFY(!QFileInfo::exists(wine_.driveC(kInstalledFolder + QStringLiteral("/velmora.exe"))));
     QCOMPARE(startMenuEntries(), QStringList{});
-    QVERIFY(!listedAmongPrograms());
+    QVERIFY(!hasRegistryKey(kUninstallKey));
+    QVERIFY(!hasRegistryKey(kVendorKey));
 }
 
 QTEST_GUILESS_MAIN(InstallerTest)
