@@ -8,6 +8,7 @@
 #include "board/accessible/BoardNarrator.h"
 #include "board/MarbleDrag.h"
 #include "board/MoveRule.h"
+#include "platform/files/ProgramFolder.h"
 #include "board/ModifierMask.h"
 #include "platform/window/CentredPlacement.h"
 #include "platform/window/KeyboardReturn.h"
@@ -17,7 +18,6 @@
 #include "sound/modSound.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -44,7 +44,7 @@ constexpr int kSpacerBlanksRight = 51;
 
 QString dropCuePath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Drop.wav");
+    return platform::programFolder() + QStringLiteral("/Drop.wav");
 }
 
 }

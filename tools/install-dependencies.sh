@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages that building, playing and testing need, the
-# ones that are missing only. Usage: install-dependencies.sh [play|test|windows]...
+# ones that are missing only. Usage: install-dependencies.sh [play|test|windows|bench]...
 set -eu
 
 # qt6-wayland: Qt's Wayland platform plugin, with which the game runs
@@ -37,12 +37,22 @@ windows="
     mingw-w64 g++-mingw-w64-x86-64-posix dpkg-dev ninja-build imagemagick
     nsis wine wine64 fonts-wine"
 
+# The benchmark: the peer game, the display and the sound server it runs on,
+# the X client library of its waiter, and a desktop's font set: Debian's
+# Noto families with CJK, over 2,000 fonts, as KDE Plasma and GNOME bring
+# them in.
+benchmark="
+    sgt-puzzles xvfb x11-utils libx11-dev pulseaudio pulseaudio-utils
+    fonts-noto-core fonts-noto-extra fonts-noto-ui-core fonts-noto-ui-extra
+    fonts-noto-mono fonts-noto-cjk"
+
 wanted=$build_and_play
 for set in "$@"; do
     case $set in
         play) ;;
         test) wanted="$wanted $testing" ;;
         windows) wanted="$wanted $windows" ;;
+        bench) wanted="$wanted $benchmark" ;;
         *) echo "Unknown package set: $set" >&2; exit 2 ;;
     esac
 done
