@@ -1,26 +1,25 @@
 #include "board/accessible/AccessibleFactory.h"
 #include "board/frmVelmora.h"
-#include "platform/text/DialogFont.h"
-#include "platform/text/EarlyFontSetup.h"
 #include "platform/startup/FatalErrorExit.h"
 #include "platform/startup/WindowSystem.h"
+#include "platform/text/DialogFont.h"
+#include "platform/text/EarlyFontSetup.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    platform::WindowSystemChoice windowSystem;
+    platform::FatalErrorExit fatalErrorExit;
+    platform::WindowSystemChoice windowSystem(argc, argv);
     platform::EarlyFontSetup fontSetup;
-    platform::exitPlainlyOnFatalError();
-    QApplication app(argc, argv);
-    windowSystem.applicationCreated();
-    fontSetup.applicationCreated();
+    QApplication app(windowSystem.argc(), windowSystem.argv());
+    fatalErrorExit.applicationCreated();
+    fontSetup.wait();
     platform::useDialogFontAsDefault();
     board::accessible::installAccessibleFactory();
 
     frmVelmora window;
     QObject::connect(&window, &frmVelmora::unloaded, &app, &QCoreApplication::quit);
-    fontSetup.wait();
     window.show();
     // Kept out of the taskbar, the window is not focused by every window
     // manager by itself; the player expects to use the menu's keys at once.

@@ -1,14 +1,16 @@
 #include "about/frmAbout.h"
 
 #include "about/LinkLabel.h"
-#include "platform/window/CentredPlacement.h"
-#include "platform/text/DialogFont.h"
-#include "platform/window/OwnToolWindowFrame.h"
 #include "platform/shell/Shell.h"
+#include "platform/text/DialogFont.h"
+#include "platform/window/CentredPlacement.h"
+#include "platform/window/KeyboardReturn.h"
+#include "platform/window/OwnToolWindowFrame.h"
 #include "platform/window/Twips.h"
 #include "version.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QPalette>
 #include <QPushButton>
 
@@ -84,13 +86,27 @@ QString emailAddress()
     return QString::fromUtf8(version::kEmailAddress);
 }
 
+// The window that asked for the box: the active one, where the window
+// manager has made one active, and otherwise the program's main window, the
+// shown window that belongs to no other.
+QWidget* askingWindow()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto main = std::find_if(windows.begin(), windows.end(), [](const QWidget* window) {
+        return window->isVisible() && window->parentWidget() == nullptr && window->windowType() == Qt::Window;
+    });
+    return main != windows.end() ? *main : nullptr;
+}
+
 }
 
 void frmAbout::ShowAboutForm(const QString& strTitle, const std::optional<QPixmap>& vntIcon)
 {
-    // The active window is the one that asked for the box: the box is centred
-    // over it and stays above it.
-    auto* form = new frmAbout(QApplication::activeWindow());
+    // The box is centred over the window that asked for it and stays above
+    // it.
+    auto* form = new frmAbout(askingWindow());
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->lblTitle->setText(strTitle + QStringLiteral(" Version ") + QString::number(version::kMajor)
                             + QLatin1Char('.') + QString::number(version::kMinor) + QLatin1Char('.')
@@ -106,6 +122,7 @@ void frmAbout::ShowAboutForm(const QString& strTitle, const std::optional<QPixma
         form->imgIcon->setPixmap(*vntIcon);
     platform::centreOverOwner(form);
     platform::closeOnAltF4(form);
+    platform::returnKeyboardOnClose(form);
     form->exec();
 }
 

@@ -32,8 +32,22 @@ static double millisecondsBetween(struct timespec from, struct timespec to)
     return (double)(to.tv_sec - from.tv_sec) * 1e3 + (double)(to.tv_nsec - from.tv_nsec) / 1e6;
 }
 
+/* A window that is gone by the time it is looked at (Wine maps and
+ * destroys windows of its own at once) raises an X error; Xlib's default
+ * handler would end the waiter for it. */
+static int windowGone = 0;
+
+static int noteError(Display* display, XErrorEvent* error)
+{
+    (void)display;
+    (void)error;
+    windowGone = 1;
+    return 0;
+}
+
 /* A window without _NET_WM_PID is taken as the program's: nothing else
- * runs on the benchmark's display. */
+ * runs on the benchmark's display. One already gone is not the program's
+ * window. */
 static int belongsTo(Display* display, Window window, pid_t pid)
 {
     Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
@@ -42,13 +56,14 @@ static int belongsTo(Display* display, Window window, pid_t pid)
     unsigned long count = 0, after = 0;
     unsigned char* data = NULL;
     int ours = 1;
+    windowGone = 0;
     if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success
         && data != NULL) {
         if (type == XA_CARDINAL && format == 32 && count == 1)
             ours = (pid_t)*(unsigned long*)data == pid;
         XFree(data);
     }
-    return ours;
+    return ours && !windowGone;
 }
 
 /* The processor time of all the program's threads, those that have ended
@@ -68,6 +83,7 @@ int main(int argc, char* argv[])
         fprintf(stderr, "usage: %s PROGRAM [ARGS...]\n", argv[0]);
         return 2;
     }
+    XSetErrorHandler(noteError);
     Display* display = XOpenDisplay(NULL);
     if (display == NULL) {
         fprintf(stderr, "map_waiter: cannot open display\n");

@@ -8,15 +8,16 @@
 #include "board/accessible/BoardNarrator.h"
 #include "board/MarbleDrag.h"
 #include "board/MoveRule.h"
-#include "platform/window/CentredPlacement.h"
+#include "platform/files/ProgramFolder.h"
 #include "board/ModifierMask.h"
+#include "platform/window/CentredPlacement.h"
+#include "platform/window/KeyboardReturn.h"
 #include "platform/window/OwnToolWindowFrame.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegion.h"
 #include "sound/modSound.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -43,7 +44,7 @@ constexpr int kSpacerBlanksRight = 51;
 
 QString dropCuePath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Drop.wav");
+    return platform::programFolder() + QStringLiteral("/Drop.wav");
 }
 
 }
@@ -288,7 +289,6 @@ void frmVelmora::imgHole_MouseDown(std::int16_t, Qt::MouseButton button, std::in
 void frmVelmora::mnuAbout_Click()
 {
     frmAbout::ShowAboutForm(QStringLiteral("Velmora"), windowIcon().pixmap(QSize(board::kImageSize, board::kImageSize)));
-    takeBackFocus();
 }
 
 void frmVelmora::mnuInstructions_Click()
@@ -296,8 +296,8 @@ void frmVelmora::mnuInstructions_Click()
     QMessageBox box(QMessageBox::Information, board::kInstructionsTitle, board::kInstructionsText, QMessageBox::Ok, this);
     platform::centreOverOwner(&box);
     platform::closeOnAltF4(&box);
+    platform::returnKeyboardOnClose(&box);
     box.exec();
-    takeBackFocus();
 }
 
 void frmVelmora::mnuNewGame_Click()
@@ -485,13 +485,6 @@ void frmVelmora::putMarbleBack(BoardImage* marble)
 {
     intDragIndex = kNoPoint;
     marble->show();
-}
-
-void frmVelmora::takeBackFocus()
-{
-    // A window kept out of the taskbar is not always given the focus back
-    // by the window manager when a box it opened closes.
-    platform::takeKeyboard(this);
 }
 
 void frmVelmora::placeCounterAt(std::int16_t point)

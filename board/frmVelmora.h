@@ -90,7 +90,6 @@ private:
     void stepCursor(board::Direction direction);
     void jumpPickedUpMarble(board::Direction direction);
     void hideCursor();
-    void takeBackFocus();
     void placeCounterAt(std::int16_t point);
     void showMarblesLeft();
     void playDropCue() const;

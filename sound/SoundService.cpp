@@ -1,9 +1,9 @@
 #include "sound/SoundService.h"
 
 #include "platform/sound/SoundOutput.h"
+#include "platform/sound/SoundPlugin.h"
 
 #include <QCoreApplication>
-#include <QPluginLoader>
 #include <QThread>
 
 #include <chrono>
@@ -23,16 +23,6 @@ constexpr std::chrono::milliseconds kLatestCueStart{500};
 class SoundHost : public QObject
 {
 public:
-    SoundHost()
-        : loader_(new QPluginLoader(QStringLiteral("velmora-sound"), this))
-    {
-        // Unloading would only delete the player: the libraries it brought
-        // in stay until the program ends.
-        loader_->setLoadHints(QLibrary::PreventUnloadHint);
-    }
-
-    ~SoundHost() override { loader_->unload(); }
-
     void play(const QString& path, std::chrono::steady_clock::time_point latestStart)
     {
         if (platform::SoundOutput* output = loadedOutput())
@@ -43,15 +33,15 @@ private:
     platform::SoundOutput* loadedOutput()
     {
         if (!output_ && !loadFailed_) {
-            output_ = qobject_cast<platform::SoundOutput*>(loader_->instance());
+            output_ = qobject_cast<platform::SoundOutput*>(plugin_.instance());
             loadFailed_ = output_ == nullptr;
             if (loadFailed_)
-                qWarning("Velmora cannot play sounds: %s", qUtf8Printable(loader_->errorString()));
+                qWarning("Velmora cannot play sounds: %s", qUtf8Printable(plugin_.errorString()));
         }
         return output_;
     }
 
-    QPluginLoader* loader_;
+    platform::SoundPlugin plugin_;
     platform::SoundOutput* output_ = nullptr;
     bool loadFailed_ = false;
 };

@@ -77,7 +77,8 @@ private slots:
     void textsFitTheirLabels_data();
     void textsFitTheirLabels();
     void dialogFrame();
-    void centredOverActiveWindow();
+    void centredOverTheMainWindow_data();
+    void centredOverTheMainWindow();
     void colours_data();
     void colours();
     void etchedSeparator_data();
@@ -237,12 +238,24 @@ void tst_About::dialogFrame()
     });
 }
 
-void tst_About::centredOverActiveWindow()
+void tst_About::centredOverTheMainWindow_data()
 {
+    QTest::addColumn<bool>("active");
+    QTest::newRow("the active window") << true;
+    // As where the window manager never gave the game the keyboard.
+    QTest::newRow("no window active") << false;
+}
+
+void tst_About::centredOverTheMainWindow()
+{
+    QFETCH(bool, active);
     QWidget mainWindow;
     mainWindow.setGeometry(120, 60, 420, 380);
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    if (!active)
+        QApplication::setActiveWindow(nullptr);
+    QCOMPARE(QApplication::activeWindow() != nullptr, active);
 
     whileAboutBoxShown([&](QDialog* box) {
         // Owned by the main window, so the window system keeps it off the

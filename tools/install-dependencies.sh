@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages that building, playing and testing need, the
-# ones that are missing only. Usage: install-dependencies.sh [play|test|windows]...
+# ones that are missing only. Usage: install-dependencies.sh [play|test|windows|bench]...
 set -eu
 
 # qt6-wayland: Qt's Wayland platform plugin, with which the game runs
@@ -10,7 +10,8 @@ build_and_play="
     qt6-base-dev libsndfile1-dev libxcb1-dev libpulse-dev libfontconfig-dev
     libqt6gui6 qt6-wayland libpulse0 fonts-liberation2"
 # A real X server, the window managers of the desktops tried (openbox, xfwm4,
-# i3), session bus, input, screenshots and a sound server for the tests that
+# i3, KDE Plasma's kwin_x11) and compositing managers beside openbox (picom,
+# with its sample configuration, and xcompmgr), session bus, input, screenshots and a sound server for the tests that
 # drive the program as a player does; the packaging checks, with Debian's own
 # checker, a reader of its copyright format, a desktop's launcher and the
 # manual pages' reader; memcheck; the Wayland compositors tried (weston, with
@@ -22,7 +23,7 @@ build_and_play="
 # tests' share that stops answering; stress-ng, the load beside the suite in
 # tools/stress.sh.
 testing="
-    xvfb openbox xfwm4 i3-wm dbus-daemon xdotool x11-utils imagemagick
+    xvfb openbox xfwm4 i3-wm kwin-x11 picom xcompmgr dbus-daemon xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils sox libsox-fmt-all
     dpkg-dev desktop-file-utils appstream file
     lintian python3-debian libglib2.0-bin man-db
@@ -38,12 +39,22 @@ windows="
     mingw-w64 g++-mingw-w64-x86-64-posix dpkg-dev ninja-build imagemagick
     nsis wine wine64 fonts-wine"
 
+# The benchmark: the peer game, the display and the sound server it runs on,
+# the X client library of its waiter, and a desktop's font set: Debian's
+# Noto families with CJK, over 2,000 fonts, as KDE Plasma and GNOME bring
+# them in.
+benchmark="
+    sgt-puzzles xvfb x11-utils libx11-dev pulseaudio pulseaudio-utils
+    fonts-noto-core fonts-noto-extra fonts-noto-ui-core fonts-noto-ui-extra
+    fonts-noto-mono fonts-noto-cjk"
+
 wanted=$build_and_play
 for set in "$@"; do
     case $set in
         play) ;;
         test) wanted="$wanted $testing" ;;
         windows) wanted="$wanted $windows" ;;
+        bench) wanted="$wanted $benchmark" ;;
         *) echo "Unknown package set: $set" >&2; exit 2 ;;
     esac
 done

@@ -1,6 +1,6 @@
 #include "platform/sound/WaveDecoder.h"
 
-#include <QFile>
+#include "platform/files/FileName.h"
 
 #include <sndfile.h>
 
@@ -29,7 +29,7 @@ bool isWave(const SF_INFO& info)
 std::unique_ptr<WaveDecoder> WaveDecoder::open(const QString& path, TimeLimitedFile::Clock::time_point deadline)
 {
     auto source = std::make_unique<Source>();
-    source->file = TimeLimitedFile::open(QFile::encodeName(path), deadline);
+    source->file = TimeLimitedFile::open(fileNameBytes(path), deadline);
     if (!source->file)
         return nullptr;
     source->deadline = deadline;

@@ -3,9 +3,23 @@
 namespace platform {
 
 // Qt ends the program with abort() when it cannot start, for instance when
-// no display can be reached. Installed before the application is created,
-// this prints Qt's message and ends the program with a failure status
-// instead, so that a player sees the reason rather than a crash report.
-void exitPlainlyOnFatalError();
+// no display can be reached. Made before the application object, this prints
+// Qt's message and ends the program with status 1 instead, so that a player
+// sees the reason rather than a crash report.
+//
+// While the application object is being made, Qt connects to the window
+// system, and what it says on the way is held back: if it fails because no
+// display it was given can be reached, the player reads one plain line that
+// says so and names the display, instead of Qt's account of its plugins and
+// its advice to reinstall. Any other failure is told in Qt's own words.
+class FatalErrorExit {
+public:
+    FatalErrorExit();
+    FatalErrorExit(const FatalErrorExit&) = delete;
+    FatalErrorExit& operator=(const FatalErrorExit&) = delete;
+
+    // Passes on what was held back, in order, and every later message at once.
+    void applicationCreated();
+};
 
 }

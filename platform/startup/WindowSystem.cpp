@@ -1,29 +1,25 @@
 #include "platform/startup/WindowSystem.h"
 
-#include <QByteArray>
 #include <QtGlobal>
 
 namespace platform {
 
 namespace {
-constexpr char kPlatformVariable[] = "QT_QPA_PLATFORM";
+// Qt's option, followed by the plugins to try in turn.
+char platformOption[] = "-platform";
+char x11ThenWayland[] = "xcb;wayland";
 }
 
-WindowSystemChoice::WindowSystemChoice()
+WindowSystemChoice::WindowSystemChoice(int argc, char* argv[])
+    : arguments_(argv, argv + argc)
 {
-    if (!qEnvironmentVariableIsEmpty(kPlatformVariable) || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || qEnvironmentVariableIsEmpty("DISPLAY"))
-        return;
-    // Qt tries the plugins in turn: Wayland when the X server does not answer.
-    qputenv(kPlatformVariable, "xcb;wayland");
-    chosen_ = true;
-}
-
-void WindowSystemChoice::applicationCreated()
-{
-    if (chosen_)
-        qunsetenv(kPlatformVariable);
-    chosen_ = false;
+    // Right after the program's name: an option of the player's own, later
+    // on the line, still wins.
+    if (argc > 0 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        arguments_.insert(arguments_.begin() + 1, {platformOption, x11ThenWayland});
+    count_ = static_cast<int>(arguments_.size());
+    arguments_.push_back(nullptr);
 }
 
 }

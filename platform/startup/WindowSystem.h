@@ -1,28 +1,35 @@
 #pragma once
 
+#include <vector>
+
 // Which window system the program shows its window on. Qt picks its
 // platform plugin when the application object is made; the program's wish is
 // made here and nowhere else.
 namespace platform {
 
-// Before the application object exists: on a Wayland desktop that runs
-// Xwayland too, the program uses X11 through Xwayland, unless the player
-// chose a platform of their own (QT_QPA_PLATFORM), which always wins: under
-// X11 the window centres itself, which a Wayland client cannot do. Where no
-// X server answers, Qt goes on to Wayland.
+// The arguments the application object is made with: the program's own,
+// with the platform the program asks for in front of them. On a Wayland
+// desktop that runs Xwayland too, the program uses X11 through Xwayland,
+// unless the player chose a platform of their own (QT_QPA_PLATFORM, or
+// -platform among the arguments), which always wins: under X11 the window
+// centres itself, which a Wayland client cannot do. Where no X server
+// answers, Qt goes on to Wayland. The wish travels as an argument, never
+// through the environment, so that the programs the game starts (the browser
+// of the About box's link) get the environment the game was started with,
+// and nothing changes the environment while other threads may read it.
 class WindowSystemChoice {
 public:
-    WindowSystemChoice();
+    WindowSystemChoice(int argc, char* argv[]);
     WindowSystemChoice(const WindowSystemChoice&) = delete;
     WindowSystemChoice& operator=(const WindowSystemChoice&) = delete;
 
-    // Takes the choice out of the environment again once Qt has read it, so
-    // that the programs the game starts (the browser of the About box's
-    // link) choose for themselves.
-    void applicationCreated();
+    // For the application object, which keeps both for its whole life.
+    int& argc() { return count_; }
+    char** argv() { return arguments_.data(); }
 
 private:
-    bool chosen_ = false;
+    std::vector<char*> arguments_;
+    int count_ = 0;
 };
 
 }

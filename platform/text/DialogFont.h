@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QFont>
-#include <QStringList>
+#include <QString>
 
 namespace platform {
 
@@ -10,8 +10,8 @@ namespace platform {
 // captions are measured in it.
 QFont dialogFont();
 
-// The families dialogFont() asks for, the first one found wins.
-QStringList dialogFontFamilies();
+// The family dialogFont() asks for.
+QString dialogFontFamily();
 
 // How the dialog font's glyphs are fitted to the pixel grid.
 QFont::HintingPreference dialogFontHinting();

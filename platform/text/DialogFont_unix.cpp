@@ -2,10 +2,10 @@
 
 namespace platform {
 
-QStringList dialogFontFamilies()
+QString dialogFontFamily()
 {
     // Arial's metrics, which the menu bar's captions are laid out for.
-    return {QStringLiteral("Liberation Sans")};
+    return QStringLiteral("Liberation Sans");
 }
 
 QFont::HintingPreference dialogFontHinting()

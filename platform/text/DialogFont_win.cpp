@@ -4,7 +4,7 @@
 
 namespace platform {
 
-QStringList dialogFontFamilies()
+QString dialogFontFamily()
 {
     // The font of the system's own dialog boxes is the logical name
     // "MS Shell Dlg 2", which the system maps to a real family (Tahoma on
@@ -15,12 +15,8 @@ QStringList dialogFontFamilies()
     const QSettings substitutes(
         QStringLiteral(R"(HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows NT\CurrentVersion\FontSubstitutes)"),
         QSettings::NativeFormat);
-    QStringList families;
     const QString shellDialogFamily = substitutes.value(QStringLiteral("MS Shell Dlg 2")).toString();
-    if (!shellDialogFamily.isEmpty())
-        families << shellDialogFamily;
-    families << QStringLiteral("Arial") << QStringLiteral("Liberation Sans");
-    return families;
+    return shellDialogFamily.isEmpty() ? QStringLiteral("Arial") : shellDialogFamily;
 }
 
 QFont::HintingPreference dialogFontHinting()

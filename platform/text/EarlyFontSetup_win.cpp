@@ -5,7 +5,7 @@ namespace platform {
 void EarlyFontSetup::readFontConfiguration()
 {
     // Windows keeps its fonts registered with the system: there is no
-    // configuration to read, only the list Qt asks for.
+    // configuration to read.
 }
 
 }

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 
 namespace platform {
@@ -18,66 +19,116 @@ QPoint middleOf(const QRect& rect)
     return rect.topLeft() + QPoint(rect.width() / 2, rect.height() / 2);
 }
 
-QPoint screenMiddle()
+QRect screenArea()
 {
-    return middleOf(QGuiApplication::primaryScreen()->geometry());
+    return QGuiApplication::primaryScreen()->geometry();
 }
 
-void putMiddleOn(QWidget* window, QPoint middle)
+// Where a frame of that size goes: its middle on the middle asked for, and
+// its top edge, if asked, not above the screen's.
+struct Placement {
+    std::function<QPoint()> middle;
+    bool keepTopOnScreen = false;
+
+    QPoint frameTopLeft(QSize frame) const
+    {
+        QPoint topLeft = middle() - QPoint(frame.width() / 2, frame.height() / 2);
+        if (keepTopOnScreen)
+            topLeft.setY(std::max(topLeft.y(), screenArea().top()));
+        return topLeft;
+    }
+};
+
+// The window manager has put the window into its frame, at the window's own
+// size: until then (kwin frames a window in a 1 x 1 window first) its place
+// says nothing yet.
+bool isFramed(const WindowPlace& place, const QWidget* window)
 {
-    const WindowPlace place = placeOnScreen(window);
-    const QPoint shift = middle - middleOf(place.frame);
-    // A window without a frame is placed as such, also where Qt believes it
-    // already is: it may not have heard where the window manager put it (i3
-    // puts it where a title bar would leave it). A framed one is moved by
-    // its client area, which window managers take as asked, whatever they
-    // make of a frame's place.
+    return place.client.size() == window->size() && place.frame.contains(place.client);
+}
+
+// Moves a shown window's frame to topLeft. A window without a frame is moved
+// as such, also where Qt believes it already is: it may not have heard where
+// the window manager put it. A framed one is moved by its client area, which
+// window managers take as asked, whatever they make of a frame's place.
+void moveFrame(QWidget* window, const WindowPlace& place, QPoint topLeft)
+{
     if (place.frame == place.client)
-        window->windowHandle()->setFramePosition(place.frame.topLeft() + shift);
+        window->windowHandle()->setFramePosition(topLeft);
     else
-        window->windowHandle()->setPosition(place.client.topLeft() + shift);
+        window->windowHandle()->setPosition(place.client.topLeft() + topLeft - place.frame.topLeft());
 }
 
-// Places the window again when it is first exposed, by then with the frame
-// the window manager gave it, and goes away.
-class PlacementOnFirstShow : public QObject {
+// Places the window just before it is first mapped, when its size and the
+// hints that decide its frame are final (a message box sizes itself as it is
+// shown); once it is framed on the screen, moves it where it belongs if the
+// window manager put it elsewhere, and goes away.
+class WindowPlacement : public QObject {
 public:
-    PlacementOnFirstShow(QWidget* window, std::function<QPoint()> middle)
+    WindowPlacement(QWidget* window, Placement placement)
         : QObject(window)
         , window_(window)
-        , middle_(std::move(middle))
+        , placement_(std::move(placement))
     {
+        // A window that asks for no frame is placed at once, before its
+        // native window exists: Qt then has its place right from the start.
+        if (window->windowFlags().testFlag(Qt::FramelessWindowHint))
+            window->move(placement_.frameTopLeft(window->size()));
         window->installEventFilter(this);
-        if (window->windowHandle() != nullptr)
-            window->windowHandle()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // The native window of a box is made when it is first shown.
-        if (watched == window_ && event->type() == QEvent::Show && window_->windowHandle() != nullptr)
-            window_->windowHandle()->installEventFilter(this);
-        if (watched == window_->windowHandle() && event->type() == QEvent::Expose && window_->windowHandle()->isExposed()) {
-            putMiddleOn(window_, middle_());
+        // The native window exists once the widget is being shown; its own
+        // show comes last, just before it is mapped.
+        if (watched == window_ && event->type() == QEvent::Show) {
             window_->removeEventFilter(this);
-            watched->removeEventFilter(this);
-            deleteLater();
+            window_->windowHandle()->installEventFilter(this);
+        } else if (watched == window_->windowHandle()) {
+            if (event->type() == QEvent::Show && !window_->windowFlags().testFlag(Qt::FramelessWindowHint))
+                placeBeforeMap();
+            else if ((event->type() == QEvent::Expose || event->type() == QEvent::Move) && checkOnScreen()) {
+                watched->removeEventFilter(this);
+                deleteLater();
+            }
         }
         return false;
     }
 
 private:
+    void placeBeforeMap()
+    {
+        const QMargins frame = frameBeforeShow(window_);
+        const QPoint topLeft = placement_.frameTopLeft(window_->size().grownBy(frame));
+        // By its client area's place, which Qt tells the window manager is
+        // meant as such, whatever frame the manager adds.
+        window_->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window_->size()));
+    }
+
+    // Whether the window has been found framed, and then put in its place.
+    bool checkOnScreen()
+    {
+        if (!window_->windowHandle()->isExposed())
+            return false;
+        const WindowPlace place = placeOnScreen(window_);
+        if (!isFramed(place, window_))
+            return false;
+        const QPoint wanted = placement_.frameTopLeft(place.frame.size());
+        if (place.frame.topLeft() != wanted)
+            moveFrame(window_, place, wanted);
+        return true;
+    }
+
     QWidget* window_;
-    std::function<QPoint()> middle_;
+    Placement placement_;
 };
 
 }
 
 void centreOnScreen(QWidget* window)
 {
-    window->move(screenMiddle() - QPoint(window->width() / 2, window->height() / 2));
-    new PlacementOnFirstShow(window, screenMiddle);
+    new WindowPlacement(window, Placement{[] { return middleOf(screenArea()); }, true});
 }
 
 void centreOverOwner(QWidget* box)
@@ -86,7 +137,7 @@ void centreOverOwner(QWidget* box)
     if (box->parentWidget() == nullptr)
         return;
     const QWidget* owner = box->parentWidget()->window();
-    new PlacementOnFirstShow(box, [owner] { return middleOf(placeOnScreen(owner).frame); });
+    new WindowPlacement(box, Placement{[owner] { return middleOf(placeOnScreen(owner).frame); }, false});
 }
 
 }

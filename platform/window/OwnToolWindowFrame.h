@@ -35,11 +35,9 @@ void closeOnAltF4(QWidget* window);
 // moved may go on reporting its first place to Qt, which then maps pointer
 // positions, drops and menus wrongly. Under X11 only: Wayland gives a
 // client no way to ask this, and a Wayland desktop's taskbar lists the game.
+// On X11 it also tells compositors that the window draws its own frame, so
+// that they draw no shadow of its whole box.
 void keepOutOfTaskbar(QWidget* window);
-
-// Gives the window the keyboard back when a box over it has closed, also
-// where the window manager hands it on to another program's window.
-void takeKeyboard(QWidget* window);
 
 // Puts the client area at kClientOffset and the menu bar directly above it,
 // both cut to the window's region (its mask).

@@ -23,11 +23,4 @@ void keepOutOfTaskbar(QWidget* window)
     QObject::connect(native, &QObject::destroyed, [owner] { delete owner; });
 }
 
-void takeKeyboard(QWidget* window)
-{
-    // Windows hands the keyboard back to the window that a closing box
-    // belonged to; it is asked for all the same, as on X11.
-    window->activateWindow();
-}
-
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 
 class QWidget;
@@ -14,5 +15,11 @@ struct WindowPlace {
     QRect frame;
 };
 WindowPlace placeOnScreen(const QWidget* window);
+
+// The frame that the window manager will put round a top-level window that
+// is not shown yet, so that the window can be placed, frame included, before
+// it first appears; none where the window system cannot tell. Creates the
+// native window.
+QMargins frameBeforeShow(QWidget* window);
 
 }

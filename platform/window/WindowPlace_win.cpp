@@ -1,6 +1,7 @@
 #include "platform/window/WindowPlace.h"
 
 #include <QWidget>
+#include <QWindow>
 
 namespace platform {
 
@@ -8,6 +9,13 @@ namespace platform {
 WindowPlace placeOnScreen(const QWidget* window)
 {
     return {window->geometry(), window->frameGeometry()};
+}
+
+// Windows knows the frame of a window's style as soon as the window exists.
+QMargins frameBeforeShow(QWidget* window)
+{
+    window->winId();
+    return window->windowHandle()->frameMargins();
 }
 
 }

@@ -2,12 +2,37 @@
 
 #include "platform/window/X11Connection.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QWidget>
+#include <chrono>
 #include <cstdlib>
 
 namespace platform {
 
 namespace {
+
+// A window manager answers at once; a busy machine may keep it a while,
+// and past that the window is placed without its frame and moved once shown.
+constexpr std::chrono::milliseconds kFrameAnswerTime{500};
+constexpr unsigned long kFramePollMilliseconds = 2;
+
+// The frame's left, right, top and bottom widths, once the window manager
+// has put them on the window.
+std::optional<QMargins> frameExtents(xcb_connection_t* connection, xcb_window_t window)
+{
+    const xcb_get_property_cookie_t cookie = xcb_get_property(
+        connection, 0, window, x11Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    std::optional<QMargins> extents;
+    if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        const auto* widths = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        extents = QMargins(static_cast<int>(widths[0]), static_cast<int>(widths[2]), static_cast<int>(widths[1]),
+                           static_cast<int>(widths[3]));
+    }
+    std::free(reply);
+    return extents;
+}
 
 QRect geometryOnScreen(xcb_connection_t* connection, xcb_window_t window, xcb_window_t root)
 {
@@ -53,6 +78,33 @@ WindowPlace placeOnScreen(const QWidget* window)
                      qRound(rect.height() / ratio));
     };
     return {logical(geometryOnScreen(connection, client, root)), logical(geometryOnScreen(connection, frame, root))};
+}
+
+// The window manager is asked what frame it will add, and puts the answer
+// on the window: Qt's own guess at a frame it has not seen is a fixed one.
+QMargins frameBeforeShow(QWidget* window)
+{
+    xcb_connection_t* connection = x11Connection();
+    // A window that asks for no frame gets none where the window manager
+    // honours that, and xfwm4 answers with the frame it gives other windows.
+    if (connection == nullptr || window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t root = rootOf(connection, id);
+    if (!windowManagerSupports(connection, root, "_NET_REQUEST_FRAME_EXTENTS"))
+        return {};
+    askWindowManager(connection, root, id, "_NET_REQUEST_FRAME_EXTENTS", {});
+    const QDeadlineTimer deadline(kFrameAnswerTime);
+    std::optional<QMargins> extents = frameExtents(connection, id);
+    while (!extents && !deadline.hasExpired()) {
+        QThread::msleep(kFramePollMilliseconds);
+        extents = frameExtents(connection, id);
+    }
+    if (!extents)
+        return {};
+    const qreal ratio = window->devicePixelRatioF();
+    return QMargins(qRound(extents->left() / ratio), qRound(extents->top() / ratio), qRound(extents->right() / ratio),
+                    qRound(extents->bottom() / ratio));
 }
 
 }

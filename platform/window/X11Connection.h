@@ -2,10 +2,34 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
 namespace platform {
 
 // Qt's own connection to the X server, or null when the program runs on
 // another platform (offscreen, Wayland).
 xcb_connection_t* x11Connection();
+
+// The atom of that name, made if the server has none yet.
+xcb_atom_t x11Atom(xcb_connection_t* connection, const char* name);
+
+// The root window of the screen a window is on.
+xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window);
+
+// The first number of a property of 32-bit numbers (a time, a window), if
+// the window has it.
+std::optional<std::uint32_t> cardinalProperty(xcb_connection_t* connection, xcb_window_t window, const char* name);
+
+// Whether the window manager lists the hint or request of that name among
+// those it supports.
+bool windowManagerSupports(xcb_connection_t* connection, xcb_window_t root, const char* name);
+
+// Sends a request about a window to the window manager, as the desktop's
+// conventions have them sent: to the root window, for the window manager
+// that redirects its children's requests.
+void askWindowManager(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window, const char* request,
+                      const std::array<std::uint32_t, 5>& data);
 
 }

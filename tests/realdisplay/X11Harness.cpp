@@ -133,9 +133,11 @@ bool X11Harness::start(const QString& program, const QStringList& arguments, con
         return false;
     }
     // Every point given is measured from where the window stands, so not
-    // from where a window manager showed it first.
-    if (programPlacesItsWindows())
-        waitForFrameCentredOn(windowId_, QRect(QPoint(0, 0), screenSize()), kCentredWithin);
+    // from where a window manager showed it first. A window larger than the
+    // screen is kept on it rather than centred.
+    const QRect screen(QPoint(0, 0), screenSize());
+    if (programPlacesItsWindows() && screen.size().expandedTo(windowGeometry().size()) == screen.size())
+        waitForFrameCentredOn(windowId_, screen, kCentredWithin);
     return true;
 }
 

@@ -212,6 +212,55 @@ END
     start_window_manager i3 i3 -c "$session_dir/i3.config"
 }
 
+# KDE Plasma's window manager, compositing as it does by default (OpenGL,
+# which Mesa draws in software on Xvfb), with its home's empty configuration.
+start_desktop_kwin_x11() {
+    start_x_server
+    start_window_manager kwin_x11 kwin_x11 --replace
+}
+
+# compositor_is_up NAME: whether a compositing manager has taken the screen:
+# it owns the screen's compositing selection through a window of its own,
+# which picom and xcompmgr both name after themselves.
+compositor_is_up() {
+    xwininfo -root -children | grep -q "\"$1\""
+}
+
+# start_compositor NAME COMMAND...: starts a compositing manager beside the
+# window manager and waits until it has taken the screen.
+start_compositor() {
+    local name=$1
+    shift
+    start_process "$name" env HOME="$session_dir" "$@"
+    wait_until "$started_pid" compositor_is_up "$name" \
+        || fail "$name did not start: $(cat "$session_dir/$name.log")"
+}
+
+# openbox with a compositing manager beside it, as a light desktop has one:
+# picom as it comes (no shadows, no fading) and with Debian's sample
+# configuration (shadows, fading, unfocused windows translucent); xcompmgr
+# as it comes (no shadows) and with its shadows (-c).
+start_desktop_picom() {
+    start_desktop_openbox
+    start_compositor picom picom --config /dev/null --backend xrender
+}
+start_desktop_picom_shadows() {
+    local sample=/usr/share/doc/picom/examples/picom.sample.conf
+    [ -r "$sample" ] || fail "no $sample (picom's sample configuration)"
+    # Xvfb has no vertical blank to wait for, which picom then refuses.
+    sed 's/^vsync = true;/vsync = false;/' "$sample" >"$session_dir/picom.conf"
+    start_desktop_openbox
+    start_compositor picom picom --config "$session_dir/picom.conf"
+}
+start_desktop_xcompmgr() {
+    start_desktop_openbox
+    start_compositor xcompmgr xcompmgr
+}
+start_desktop_xcompmgr_shadows() {
+    start_desktop_openbox
+    start_compositor xcompmgr xcompmgr -c
+}
+
 # --- Wayland desktops. Each exports WAYLAND_DISPLAY as a socket's path, and
 # DISPLAY only where an Xwayland server runs beside the compositor. The
 # background is one plain colour with nothing on it, so that what the game

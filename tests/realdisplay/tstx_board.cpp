@@ -106,7 +106,7 @@ private slots:
     void gameTitleLiesInsideTheDisc();
     void picturesShowPixelForPixel();
     void altF4EndsTheProgram();
-    void noDisplayGivesQtsMessageAndNoCrash();
+    void noDisplayIsOnePlainLineAndNoCrash();
 
 private:
     // The window's place when it stands in the middle of the screen: at a
@@ -274,7 +274,8 @@ void BoardOnScreenTest::altF4EndsTheProgram()
     QCOMPARE(x11_.process().exitCode(), 0);
 }
 
-void BoardOnScreenTest::noDisplayGivesQtsMessageAndNoCrash()
+// With the player's own choice of platform too.
+void BoardOnScreenTest::noDisplayIsOnePlainLineAndNoCrash()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":65000"));
@@ -285,8 +286,9 @@ void BoardOnScreenTest::noDisplayGivesQtsMessageAndNoCrash()
     program.start(X11Harness::programPath(), {});
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QVERIFY(program.exitCode() != 0);
-    QVERIFY(program.readAllStandardError().contains("could not connect to display :65000"));
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardError(),
+             QByteArray("Velmora needs a graphical desktop and could not reach the display \":65000\".\n"));
 }
 
 QTEST_GUILESS_MAIN(BoardOnScreenTest)

@@ -1,7 +1,9 @@
 // The program on desktops that do not go its way: no xdg-open to open the
 // About box's links, or one that never returns; a folder whose path holds
 // blanks, quotes, a dollar sign and letters beyond ASCII, or that may not be
-// written. The game stays playable and leaves its folder as it was.
+// written, or whose name is not UTF-8 at all; no display to reach. The game
+// stays playable and leaves its folder as it was; what it starts gets the
+// surroundings the game was started in.
 #include "AudioRecorder.h"
 #include "BoardPixels.h"
 #include "GameMenu.h"
@@ -10,10 +12,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QSet>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace boardpixels;
 using namespace std::chrono_literals;
@@ -50,7 +56,44 @@ private slots:
     void aboutLinksNeverHoldUpTheGame();
     void playsFromAnyFolder_data();
     void playsFromAnyFolder();
+    void playsFromAFolderNamedInLatin1_data();
+    void playsFromAFolderNamedInLatin1();
+    void linkOpensInTheSurroundingsTheGameWasStartedIn();
+    void noDisplayIsOnePlainLine_data();
+    void noDisplayIsOnePlainLine();
+
+private:
+    // Starts program under locale, makes the first move and tells whether
+    // its cue was heard, once, and the program ended with status 0 at
+    // Alt+F4; said gets what it wrote to its standard error.
+    [[nodiscard]] static bool movesAndIsHeard(const QString& program, const QString& locale, QByteArray* said = nullptr);
 };
+
+bool HostileDesktopTest::movesAndIsHeard(const QString& program, const QString& locale, QByteArray* said)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    X11Harness x11;
+    AudioRecorder recorder;
+    if (!x11.start(program, environment) || !recorder.start()
+        || !x11.drag(pointCentre(kFirstMove.source), pointCentre(kFirstMove.target))
+        || x11.steadyWindowShot(showsFirstMove).isNull()) {
+        qWarning("the move was not made");
+        return false;
+    }
+    recorder.waitForSounds(1);
+    if (!recorder.stop() || recorder.bursts().size() != 1) {
+        qWarning("heard: %s", qPrintable(recorder.burstsText()));
+        return false;
+    }
+    const bool ended = x11.activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && x11.waitForExit(20s)
+        && x11.process().exitCode() == 0;
+    if (said != nullptr)
+        *said = x11.errorOutput();
+    if (!ended)
+        qWarning("the program did not end with status 0 at Alt+F4");
+    return ended;
+}
 
 void HostileDesktopTest::aboutLinksNeverHoldUpTheGame_data()
 {
@@ -152,23 +195,159 @@ void HostileDesktopTest::playsFromAnyFolder()
         QVERIFY(QFile::setPermissions(place, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const QStringList before = folderListing(place);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    X11Harness x11;
-    QVERIFY(x11.start(program, environment));
-    AudioRecorder recorder;
-    QVERIFY(recorder.start());
-    QVERIFY(x11.drag(pointCentre(kFirstMove.source), pointCentre(kFirstMove.target)));
-    QVERIFY(!x11.steadyWindowShot(showsFirstMove).isNull());
-    recorder.waitForSounds(1);
-    QVERIFY(recorder.stop());
-    QVERIFY2(recorder.bursts().size() == 1, qPrintable(recorder.burstsText()));
-    QVERIFY(x11.activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && x11.waitForExit(20s));
-    QCOMPARE(x11.process().exitCode(), 0);
+    QVERIFY(movesAndIsHeard(program, locale));
 
     // The program left its folder as it found it.
     QCOMPARE(folderListing(place), before);
     QVERIFY(QFile::setPermissions(place, writable));
+}
+
+void HostileDesktopTest::playsFromAFolderNamedInLatin1_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C locale") << QStringLiteral("C");
+    QTest::newRow("UTF-8 locale") << QStringLiteral("C.UTF-8");
+}
+
+// As an old archive or a USB stick names its folders: the program and its
+// drop cue copied into one, and a move heard.
+void HostileDesktopTest::playsFromAFolderNamedInLatin1()
+{
+    QFETCH(QString, locale);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    // "Spiele für Jörg" in Latin-1: ü and ö are bytes that no UTF-8 reader
+    // takes.
+    const QByteArray place = QFile::encodeName(root.path()) + "/Spiele f\xfcr J\xf6rg";
+    QCOMPARE(::mkdir(place.constData(), 0700), 0);
+    const QStringList files {QStringLiteral("velmora"), QStringLiteral("libvelmora-sound.so"), QStringLiteral("Drop.wav")};
+    const auto removePlace = qScopeGuard([&place, &files] {
+        for (const QString& file : files)
+            ::unlink((place + '/' + QFile::encodeName(file)).constData());
+        ::rmdir(place.constData());
+    });
+    // Qt takes every file name as UTF-8, so the test reaches the folder
+    // through a link with a plain name. The program, started through the
+    // link, finds itself in the folder itself, under its own name.
+    const QString link = root.filePath(QStringLiteral("link"));
+    QCOMPARE(::symlink(place.constData(), QFile::encodeName(link).constData()), 0);
+    const QString program = X11Harness::copyProgramTo(link);
+    QVERIFY(!program.isEmpty());
+    QVERIFY(QFile::copy(QFileInfo(X11Harness::programPath()).dir().filePath(QStringLiteral("Drop.wav")),
+                        link + QStringLiteral("/Drop.wav")));
+
+    QByteArray said;
+    QVERIFY(movesAndIsHeard(program, locale, &said));
+    QVERIFY2(!said.contains("cannot play sounds"), said.constData());
+}
+
+// The browser of a link runs with the environment the game was given, the
+// platform the game asked Qt for left out of it, and sees every font on the
+// machine, not the game's own few. The game starts as on a Wayland desktop
+// with Xwayland, where it asks Qt for X11 first.
+void HostileDesktopTest::linkOpensInTheSurroundingsTheGameWasStartedIn()
+{
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const QString seen = bin.filePath(QStringLiteral("environment"));
+    const QString fonts = bin.filePath(QStringLiteral("fonts"));
+    QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write(QStringLiteral("#!/bin/sh\nenv >'%1.part'\nfc-list : file >'%2'\nmv '%1.part' '%1'\n")
+                     .arg(seen, fonts)
+                     .toUtf8());
+    opener.close();
+    QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-velmora-test"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    X11Harness x11;
+    QVERIFY(x11.start(X11Harness::programPath(), environment));
+    QVERIFY(gamemenu::chooseByKeys(x11, gamemenu::Item::About));
+    const QString about = x11.waitForWindow(QStringLiteral("Velmora"));
+    QVERIFY(!about.isEmpty());
+    QVERIFY(x11.click(x11.placeOf(about).topLeft() + kWebLink));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(seen), 20000);
+    QVERIFY(X11Harness::waitForFocus(about) && X11Harness::pressKeys(QStringLiteral("Return")));
+    QVERIFY(x11.waitUntilClosed(about));
+    QVERIFY(x11.activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && x11.waitForExit(20s));
+
+    QFile recorded(seen);
+    QVERIFY(recorded.open(QIODevice::ReadOnly));
+    QStringList received = QString::fromUtf8(recorded.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // What the opener's shell sets for itself.
+    const auto setByTheShell = [](const QString& line) { return line.startsWith(QLatin1String("PWD=")); };
+    received.removeIf(setByTheShell);
+    QStringList given = environment.toStringList();
+    given.removeIf(setByTheShell);
+    const QSet<QString> sent(given.cbegin(), given.cend());
+    const QSet<QString> got(received.cbegin(), received.cend());
+    QVERIFY2(got == sent, qPrintable(QStringLiteral("left out: %1; added: %2")
+                                         .arg(QStringList((sent - got).values()).join(QLatin1Char(' ')),
+                                              QStringList((got - sent).values()).join(QLatin1Char(' ')))));
+
+    QProcess list;
+    list.setProcessEnvironment(environment);
+    list.start(QStringLiteral("fc-list"), {QStringLiteral(":"), QStringLiteral("file")});
+    QVERIFY(list.waitForFinished(20000));
+    QFile listed(fonts);
+    QVERIFY(listed.open(QIODevice::ReadOnly));
+    QStringList machineFonts = QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList browserFonts = QString::fromUtf8(listed.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    machineFonts.sort();
+    browserFonts.sort();
+    QCOMPARE(browserFonts, machineFonts);
+    // More than the dialog face's own files.
+    QVERIFY(browserFonts.size() > browserFonts.filter(QStringLiteral("LiberationSans-")).size());
+}
+
+void HostileDesktopTest::noDisplayIsOnePlainLine_data()
+{
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("told");
+
+    // Names of displays that no server here answers to.
+    const QByteArray noServer = ":1999";
+    const QByteArray noCompositor = "wayland-velmora-nowhere";
+    const QByteArray unset;
+    const QByteArray needs = "Velmora needs a graphical desktop and could not reach ";
+    QTest::newRow("DISPLAY not set") << unset << unset << needs + "one: DISPLAY is not set.";
+    QTest::newRow("DISPLAY empty") << QByteArray("") << unset << needs + "one: DISPLAY is empty.";
+    QTest::newRow("DISPLAY naming no server") << noServer << unset << needs + "the display \":1999\".";
+    QTest::newRow("WAYLAND_DISPLAY naming nothing")
+        << unset << noCompositor << needs + "the Wayland display \"wayland-velmora-nowhere\".";
+    QTest::newRow("both naming nothing")
+        << noServer << noCompositor
+        << needs + "the display \":1999\" nor the Wayland display \"wayland-velmora-nowhere\".";
+}
+
+void HostileDesktopTest::noDisplayIsOnePlainLine()
+{
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, told);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    for (const auto& [name, value] : {std::pair(QStringLiteral("DISPLAY"), display),
+                                      std::pair(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay)}) {
+        if (value.isNull())
+            environment.remove(name);
+        else
+            environment.insert(name, QString::fromUtf8(value));
+    }
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(X11Harness::programPath(), {});
+    QVERIFY(game.waitForFinished(20000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 1);
+    QCOMPARE(game.readAllStandardError(), told + '\n');
+    QCOMPARE(game.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(HostileDesktopTest)

@@ -1,0 +1,399 @@
+// How the window and its boxes come onto the screen and leave the keyboard,
+// whichever window manager the session runs (VELMORA_TEST_DESKTOP): each is
+// first shown where it stays, the window's top edge stays on a screen too
+// small for it, and once a box closes the keyboard stays with a window the
+// player chose or a program opened from the box.
+#include "GameMenu.h"
+#include "ToolRun.h"
+#include "X11Harness.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+#include <memory>
+#include <xcb/xcb.h>
+
+using namespace std::chrono_literals;
+using gamemenu::Item;
+using harness::runTool;
+
+namespace {
+
+const QString kAboutTitle = QStringLiteral("Velmora");
+const QPoint kWebLink(56 + 12, 96 + 8);
+// Well past the time in which a window manager hands the keyboard on by
+// itself once a box has closed.
+constexpr std::chrono::milliseconds kKeyboardWatch = 3s;
+constexpr std::chrono::milliseconds kPlaceTimeout = 20s;
+// The middles of two windows, frames included, apart by no more than the
+// rounding of odd sizes and frames.
+constexpr int kCentredWithin = 2;
+
+// i3 puts a window without a frame where the frame it leaves out would have
+// put it, and so the game moves it once, right after it is first shown.
+bool placesAsAsked()
+{
+    return qEnvironmentVariable("VELMORA_TEST_DESKTOP") != QLatin1String("i3");
+}
+
+QString keyboardOwner()
+{
+    QByteArray focus;
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, &focus);
+    return QString::fromLatin1(focus.trimmed());
+}
+
+// The window with that class once it is shown. Asked again and again: a
+// search fails outright when a window goes while it looks.
+QString windowOfClass(const QString& className)
+{
+    QString found;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            QByteArray output;
+            runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                QStringLiteral("--classname"), QLatin1Char('^') + className + QLatin1Char('$')},
+                    &output, harness::kToolTimeout, QProcess::SeparateChannels);
+            found = QString::fromLatin1(output.trimmed()).section(QLatin1Char('\n'), 0, 0);
+            return !found.isEmpty();
+        },
+        static_cast<int>(kPlaceTimeout.count()));
+    return shown ? found : QString();
+}
+
+// Whether the window keeps the keyboard all through the watch; the window
+// that took it otherwise.
+QString keepsTheKeyboard(const QString& windowId)
+{
+    const QDeadlineTimer watch(kKeyboardWatch);
+    while (!watch.hasExpired()) {
+        const QString owner = keyboardOwner();
+        if (owner != windowId)
+            return owner;
+        QTest::qWait(20);
+    }
+    return {};
+}
+
+// A window's property as xprop prints it, after the equals sign.
+QString windowProperty(const QString& windowId, const QString& name)
+{
+    QByteArray output;
+    runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, name}, &output);
+    return QString::fromLatin1(output).section(QLatin1Char('='), 1).trimmed();
+}
+
+// openbox draws an iconify button on every window whatever its Motif hints
+// say, and KDE's kwin lets a box be minimised with its window.
+bool honoursNoMinimise()
+{
+    const QString desktop = qEnvironmentVariable("VELMORA_TEST_DESKTOP", QStringLiteral("openbox"));
+    return desktop != QLatin1String("openbox") && desktop != QLatin1String("kwin_x11");
+}
+
+// The places of the screen's top-level windows (the frames that window
+// managers put round windows) as the X server moves them, from their first
+// mapping on, in the order the server made the changes.
+class FrameWatch {
+public:
+    FrameWatch()
+        : connection_(xcb_connect(nullptr, nullptr))
+    {
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection_);
+    }
+    ~FrameWatch() { xcb_disconnect(connection_); }
+    FrameWatch(const FrameWatch&) = delete;
+    FrameWatch& operator=(const FrameWatch&) = delete;
+
+    // The first place at which a window's frame (the window's ancestor just
+    // below the root) was on the screen at more than 1 x 1: kwin maps a
+    // frame at that size first, and its compositor does not show it.
+    QRect firstShownPlace(const QString& windowId)
+    {
+        const xcb_window_t frame = frameOf(static_cast<xcb_window_t>(windowId.toULong()));
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            record(event);
+            std::free(event);
+        }
+        return shown_[frame];
+    }
+
+private:
+    xcb_window_t frameOf(xcb_window_t window)
+    {
+        for (;;) {
+            xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr);
+            if (tree == nullptr)
+                return window;
+            const xcb_window_t parent = tree->parent;
+            std::free(tree);
+            if (parent == root_ || parent == XCB_WINDOW_NONE)
+                return window;
+            window = parent;
+        }
+    }
+
+    void record(const xcb_generic_event_t* event)
+    {
+        xcb_window_t window = XCB_WINDOW_NONE;
+        switch (event->response_type & 0x7f) {
+        case XCB_CREATE_NOTIFY: {
+            const auto* created = reinterpret_cast<const xcb_create_notify_event_t*>(event);
+            places_[created->window] = QRect(created->x, created->y, created->width, created->height);
+            return;
+        }
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto* moved = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+            window = moved->window;
+            places_[window] = QRect(moved->x, moved->y, moved->width, moved->height);
+            break;
+        }
+        case XCB_MAP_NOTIFY:
+            window = reinterpret_cast<const xcb_map_notify_event_t*>(event)->window;
+            mapped_[window] = true;
+            break;
+        default:
+            return;
+        }
+        const QRect place = places_[window];
+        if (mapped_[window] && shown_[window].isNull() && place.width() > 1 && place.height() > 1)
+            shown_[window] = place;
+    }
+
+    xcb_connection_t* connection_;
+    xcb_window_t root_ = XCB_WINDOW_NONE;
+    std::map<xcb_window_t, QRect> places_;
+    std::map<xcb_window_t, bool> mapped_;
+    std::map<xcb_window_t, QRect> shown_;
+};
+
+QString placeText(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+}
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void windowIsFirstShownWhereItStays();
+    void boxIsFirstShownWhereItStays_data();
+    void boxIsFirstShownWhereItStays();
+    void boxOffersNoMinimiseOrMaximise_data();
+    void boxOffersNoMinimiseOrMaximise();
+    void topEdgeStaysOnTheScreen();
+    void programOpenedFromTheBoxKeepsTheKeyboard();
+    void windowClickedAfterTheBoxKeepsTheKeyboard();
+
+private:
+    // Starts the game, opens the box by its keys and returns it once shown.
+    [[nodiscard]] QString openBox(Item item, const QString& title);
+    // Starts the game with an opener that shows a window of its own a while
+    // after it is called, as a browser does.
+    [[nodiscard]] bool startWithSlowBrowser();
+
+    QTemporaryDir opener_;
+    std::unique_ptr<FrameWatch> frames_;
+    std::unique_ptr<X11Harness> x11_;
+    QProcess otherProgram_;
+};
+
+void WindowTest::init()
+{
+    frames_ = std::make_unique<FrameWatch>();
+    x11_ = std::make_unique<X11Harness>();
+}
+
+void WindowTest::cleanup()
+{
+    x11_.reset();
+    otherProgram_.kill();
+    otherProgram_.waitForFinished();
+    // The browser the opener started, if any.
+    QFile pid(opener_.filePath(QStringLiteral("browser.pid")));
+    if (pid.open(QIODevice::ReadOnly))
+        runTool(QStringLiteral("kill"), {QString::fromLatin1(pid.readAll().trimmed())});
+    pid.remove();
+}
+
+bool WindowTest::startWithSlowBrowser()
+{
+    QFile script(opener_.filePath(QStringLiteral("xdg-open")));
+    if (!opener_.isValid() || !script.open(QIODevice::WriteOnly))
+        return false;
+    script.write("#!/bin/sh\n"
+                 "(sleep 0.8; exec xmessage -name velmora-browser -geometry +0+0 browser) </dev/null >/dev/null 2>&1 &\n"
+                 "echo $! >\"$(dirname \"$0\")/browser.pid\"\n");
+    script.close();
+    if (!script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return false;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), opener_.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    return x11_->start(X11Harness::programPath(), environment);
+}
+
+QString WindowTest::openBox(Item item, const QString& title)
+{
+    if (!x11_->start() || !X11Harness::waitForFocus(x11_->windowId()) || !gamemenu::chooseByKeys(*x11_, item))
+        return {};
+    return x11_->waitForWindow(title);
+}
+
+void WindowTest::windowIsFirstShownWhereItStays()
+{
+    QVERIFY(x11_->start());
+    const QSize screen = X11Harness::screenshot().size();
+    QRect last;
+    const bool placed = QTest::qWaitFor(
+        [&] {
+            last = X11Harness::frameGeometry(x11_->windowId());
+            return last.topLeft() == QPoint((screen.width() - last.width()) / 2, (screen.height() - last.height()) / 2);
+        },
+        static_cast<int>(kPlaceTimeout.count()));
+    QVERIFY2(placed, qPrintable(QStringLiteral("the window is at %1").arg(placeText(last))));
+    const QRect first = frames_->firstShownPlace(x11_->windowId());
+    if (placesAsAsked())
+        QVERIFY2(first == last, qPrintable(QStringLiteral("first shown at %1").arg(placeText(first))));
+}
+
+void WindowTest::boxIsFirstShownWhereItStays_data()
+{
+    QTest::addColumn<Item>("item");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("About") << Item::About << kAboutTitle;
+    QTest::newRow("Instructions") << Item::Instructions << QStringLiteral("Velmora playing instructions");
+}
+
+void WindowTest::boxIsFirstShownWhereItStays()
+{
+    QFETCH(Item, item);
+    QFETCH(QString, title);
+    const QString box = openBox(item, title);
+    QVERIFY(!box.isEmpty());
+    const QRect window = X11Harness::frameGeometry(x11_->windowId());
+    QRect last;
+    const bool centred = QTest::qWaitFor(
+        [&] {
+            last = X11Harness::frameGeometry(box);
+            const QPoint off = last.center() - window.center();
+            return std::abs(off.x()) <= kCentredWithin && std::abs(off.y()) <= kCentredWithin;
+        },
+        static_cast<int>(kPlaceTimeout.count()));
+    QVERIFY2(centred, qPrintable(QStringLiteral("the box is at %1, the window at %2").arg(placeText(last), placeText(window))));
+    const QRect first = frames_->firstShownPlace(box);
+    // i3 draws a frame round a box, but tells no window of it beforehand.
+    if (placesAsAsked())
+        QVERIFY2(first == last, qPrintable(QStringLiteral("first shown at %1").arg(placeText(first))));
+}
+
+void WindowTest::boxOffersNoMinimiseOrMaximise_data()
+{
+    boxIsFirstShownWhereItStays_data();
+}
+
+// What the program asks of the window manager (the Motif hints: functions
+// and decorations), and what the window manager then lets the player do
+// with the box, where it says so.
+void WindowTest::boxOffersNoMinimiseOrMaximise()
+{
+    QFETCH(Item, item);
+    QFETCH(QString, title);
+    const QString box = openBox(item, title);
+    QVERIFY(!box.isEmpty());
+    // Flags, functions (minimise 8, maximise 16), decorations (their
+    // buttons 32 and 64), each asked for by its flag (1 and 2).
+    const QStringList motif = windowProperty(box, QStringLiteral("_MOTIF_WM_HINTS")).split(QStringLiteral(", "));
+    QVERIFY2(motif.size() >= 3, qPrintable(motif.join(QLatin1Char(' '))));
+    const auto field = [&motif](int index) { return motif[index].toUInt(nullptr, 16); };
+    QCOMPARE(field(0) & 0x3, 0x3u);
+    QCOMPARE(field(1) & 0x18, 0u);
+    QCOMPARE(field(2) & 0x60, 0u);
+    // i3 says nothing of what it allows.
+    if (qEnvironmentVariable("VELMORA_TEST_DESKTOP") == QLatin1String("i3"))
+        return;
+    QString actions;
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !(actions = windowProperty(box, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"))).isEmpty(); },
+        static_cast<int>(kPlaceTimeout.count())));
+    QVERIFY2(!actions.contains(QLatin1String("MAXIMIZE")), qPrintable(actions));
+    if (honoursNoMinimise())
+        QVERIFY2(!actions.contains(QLatin1String("MINIMIZE")), qPrintable(actions));
+}
+
+// On a screen smaller than the window the menu bar stays within reach.
+void WindowTest::topEdgeStaysOnTheScreen()
+{
+    QVERIFY(x11_->start());
+    const QRect screen = X11Harness::screenshot().rect();
+    QRect last;
+    const bool placed = QTest::qWaitFor(
+        [&] {
+            last = X11Harness::frameGeometry(x11_->windowId());
+            const int centreOffset = last.center().x() - screen.center().x();
+            return std::abs(centreOffset) <= kCentredWithin
+                && last.top() == std::max(0, (screen.height() - last.height()) / 2);
+        },
+        static_cast<int>(kPlaceTimeout.count()));
+    QVERIFY2(placed, qPrintable(QStringLiteral("the window is at %1 on a %2x%3 screen")
+                                    .arg(placeText(last)).arg(screen.width()).arg(screen.height())));
+}
+
+// A browser that the About box's link opens shows its window after the box
+// has closed, and keeps the keyboard the window manager gives it.
+void WindowTest::programOpenedFromTheBoxKeepsTheKeyboard()
+{
+    QVERIFY(startWithSlowBrowser());
+    QVERIFY(X11Harness::waitForFocus(x11_->windowId()));
+    QVERIFY(gamemenu::chooseByKeys(*x11_, Item::About));
+    const QString box = x11_->waitForWindow(kAboutTitle);
+    QVERIFY(!box.isEmpty());
+    QVERIFY(!X11Harness::steadyWindowShot(box).isNull());
+    QVERIFY(x11_->click(x11_->placeOf(box).topLeft() + kWebLink));
+    QVERIFY(X11Harness::waitForFocus(box));
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
+    QVERIFY(x11_->waitUntilClosed(box));
+    const QString browser = windowOfClass(QStringLiteral("velmora-browser"));
+    QVERIFY(!browser.isEmpty());
+    // Some window managers do not give a new window the keyboard at all;
+    // where it is given, the game must not take it back.
+    if (!QTest::qWaitFor([&] { return keyboardOwner() == browser; }, 2000))
+        QSKIP("the window manager gives a new window no keyboard");
+    const QString taker = keepsTheKeyboard(browser);
+    QVERIFY2(taker.isEmpty(), qPrintable(QStringLiteral("window %1 took the keyboard (the game is %2)").arg(taker, x11_->windowId())));
+}
+
+// The player closes a box and at once clicks another program's window.
+void WindowTest::windowClickedAfterTheBoxKeepsTheKeyboard()
+{
+    otherProgram_.start(QStringLiteral("xmessage"),
+                        {QStringLiteral("-geometry"), QStringLiteral("+0+0"), QStringLiteral("another program")});
+    QVERIFY(otherProgram_.waitForStarted());
+    const QString other = windowOfClass(QStringLiteral("xmessage"));
+    QVERIFY(!other.isEmpty());
+    QVERIFY(x11_->start());
+    QVERIFY(X11Harness::waitForFocus(x11_->windowId()));
+    QVERIFY(gamemenu::chooseByKeys(*x11_, Item::Instructions));
+    const QString box = x11_->waitForWindow(QStringLiteral("Velmora playing instructions"));
+    QVERIFY(!box.isEmpty());
+    QVERIFY(X11Harness::waitForFocus(box));
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("Return")));
+    QVERIFY(x11_->waitUntilClosed(box));
+    const QPoint onOther = X11Harness::windowGeometry(other).topLeft() + QPoint(10, 10) - x11_->windowGeometry().topLeft();
+    QVERIFY(x11_->click(onOther));
+    QVERIFY2(X11Harness::waitForFocus(other), qPrintable(QStringLiteral("the keyboard is with %1, not %2 (the game is %3)")
+                                                             .arg(keyboardOwner(), other, x11_->windowId())));
+    const QString taker = keepsTheKeyboard(other);
+    QVERIFY2(taker.isEmpty(), qPrintable(QStringLiteral("window %1 took the keyboard (the game is %2)").arg(taker, x11_->windowId())));
+}
+
+QTEST_GUILESS_MAIN(WindowTest)
+#include "tstx_window.moc"
