@@ -1,5 +1,5 @@
-#include "support/CueRecorder.h"
 #include "support/GameSnapshot.h"
+#include "support/GameWindowTest.h"
 #include "support/Play.h"
 
 #include <QApplication>
@@ -77,12 +77,15 @@ void whileBoxIsOpen(const std::function<void()>& opening, const std::function<vo
 
 }
 
-class tst_game_menu : public QObject {
+class tst_game_menu : public GameWindowTest {
     Q_OBJECT
-private slots:
-    void init();
-    void cleanup();
+public:
+    tst_game_menu()
+        : GameWindowTest(Showing::Shown)
+    {
+    }
 
+private slots:
     void topLevelMenusAsBuilt_data();
     void topLevelMenusAsBuilt();
     void gameMenuItemsAsBuilt_data();
@@ -102,27 +105,11 @@ private slots:
     void altF4UnloadsTheWindow();
 
 private:
-    QAction* item(const char* name) const { return GameSnapshot::item(*window_, name); }
+    QAction* item(const char* name) const { return GameSnapshot::item(window(), name); }
     void run(frmVelmora& window, const QString& script, bool byMenu);
     void clickOnWindow(Qt::KeyboardModifiers keys, QPoint clientPoint);
 
-    std::unique_ptr<CueRecorder> cues_;
-    std::unique_ptr<frmVelmora> window_;
 };
-
-void tst_game_menu::init()
-{
-    cues_ = std::make_unique<CueRecorder>();
-    window_ = std::make_unique<frmVelmora>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-}
-
-void tst_game_menu::cleanup()
-{
-    window_.reset();
-    cues_.reset();
-}
 
 // "10>24" drags marble 10 into hole 24; "undo" and "redo" are chosen from the
 // menu, or given as Ctrl+click and Shift+click on the background.
@@ -145,7 +132,7 @@ void tst_game_menu::run(frmVelmora& window, const QString& script, bool byMenu)
 // window that a modal box blocks.
 void tst_game_menu::clickOnWindow(Qt::KeyboardModifiers keys, QPoint clientPoint)
 {
-    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, keys, play::windowPoint(*window_, clientPoint));
+    QTest::mouseClick(window().windowHandle(), Qt::LeftButton, keys, play::windowPoint(window(), clientPoint));
 }
 
 void tst_game_menu::topLevelMenusAsBuilt_data()
@@ -169,7 +156,7 @@ void tst_game_menu::topLevelMenusAsBuilt()
     QFETCH(bool, enabled);
     QFETCH(int, items);
 
-    const auto* bar = window_->findChild<QMenuBar*>();
+    const auto* bar = window().findChild<QMenuBar*>();
     QVERIFY(bar != nullptr);
     QCOMPARE(bar->actions().size(), 3);
     const QAction* title = bar->actions().at(position);
@@ -205,7 +192,7 @@ void tst_game_menu::gameMenuItemsAsBuilt()
     QFETCH(bool, enabled);
     QFETCH(bool, checked);
 
-    const auto* game = window_->findChild<QMenu*>(QStringLiteral("mnuGame"));
+    const auto* game = window().findChild<QMenu*>(QStringLiteral("mnuGame"));
     QVERIFY(game != nullptr);
     const QAction* action = game->actions().at(position);
     QCOMPARE(action->objectName(), name);
@@ -237,16 +224,16 @@ void tst_game_menu::undoAndRedoItemsActAsClicks()
     QFETCH(QString, script);
     QFETCH(int, moveNo);
 
-    run(*window_, script, false);
-    const GameSnapshot byClicks = GameSnapshot::of(*window_);
-    const QStringList clickCues = cues_->cues();
-    cues_->clear();
+    run(window(), script, false);
+    const GameSnapshot byClicks = GameSnapshot::of(window());
+    const QStringList clickCues = cueRecorder().cues();
+    cueRecorder().clear();
     frmVelmora other;
     run(other, script, true);
 
     QCOMPARE(byClicks.moveNo, moveNo);
     QCOMPARE(GameSnapshot::of(other), byClicks);
-    QCOMPARE(cues_->cues(), clickCues);
+    QCOMPARE(cueRecorder().cues(), clickCues);
 }
 
 void tst_game_menu::soundItemTurnsTheSwitchOver_data()
@@ -298,15 +285,15 @@ void tst_game_menu::cuesFollowTheSoundSwitch()
     QFETCH(int, cues);
 
     // One move applied and one undone, so that every step can act.
-    run(*window_, play::solution(2) + " undo", true);
+    run(window(), play::solution(2) + " undo", true);
     if (!sound)
         item("mnuSound")->trigger();
-    cues_->clear();
+    cueRecorder().clear();
 
-    run(*window_, step, true);
+    run(window(), step, true);
 
-    QCOMPARE(window_->moveNo(), moveNo);
-    QCOMPARE(cues_->cues(), QStringList(cues, CueRecorder::dropCue()));
+    QCOMPARE(window().moveNo(), moveNo);
+    QCOMPARE(cueRecorder().cues(), QStringList(cues, CueRecorder::dropCue()));
 }
 
 void tst_game_menu::newGameRestoresTheStartAndKeepsTheSound_data()
@@ -321,17 +308,17 @@ void tst_game_menu::newGameRestoresTheStartAndKeepsTheSound()
 {
     QFETCH(bool, sound);
 
-    run(*window_, play::solution(3) + " undo", true);
+    run(window(), play::solution(3) + " undo", true);
     if (!sound)
         item("mnuSound")->trigger();
-    cues_->clear();
+    cueRecorder().clear();
 
     item("mnuNewGame")->trigger();
-    QCOMPARE(GameSnapshot::of(*window_), expected::game({}, {}, 24, false, false, sound));
+    QCOMPARE(GameSnapshot::of(window()), expected::game({}, {}, 24, false, false, sound));
     // The move that could have been redone is gone.
-    run(*window_, QStringLiteral("redo"), false);
-    QCOMPARE(GameSnapshot::of(*window_), expected::game({}, {}, 24, false, false, sound));
-    QCOMPARE(cues_->cues(), QStringList());
+    run(window(), QStringLiteral("redo"), false);
+    QCOMPARE(GameSnapshot::of(window()), expected::game({}, {}, 24, false, false, sound));
+    QCOMPARE(cueRecorder().cues(), QStringList());
 }
 
 void tst_game_menu::instructionsBox()
@@ -379,54 +366,54 @@ void tst_game_menu::boardTakesNoInputWhileABoxIsOpen()
     QFETCH(QString, menuItem);
 
     // Undo and redo both open, so that either click would show.
-    run(*window_, play::solution(2) + " undo", true);
-    const GameSnapshot before = GameSnapshot::of(*window_);
-    cues_->clear();
-    PressLog log(window_.get());
+    run(window(), play::solution(2) + " undo", true);
+    const GameSnapshot before = GameSnapshot::of(window());
+    cueRecorder().clear();
+    PressLog log(&window());
     qApp->installEventFilter(&log);
 
     bool boxWasOpen = false;
     GameSnapshot during;
-    const QPoint emptyHole = window_->holeImage(10)->geometry().center();
-    const QPoint marble = window_->marbleImage(3)->geometry().center();
+    const QPoint emptyHole = window().holeImage(10)->geometry().center();
+    const QPoint marble = window().marbleImage(3)->geometry().center();
     whileBoxIsOpen([&] { item(menuItem.toLatin1().constData())->trigger(); }, [&](QWidget* box) {
-        boxWasOpen = box != nullptr && box->window() != window_.get();
+        boxWasOpen = box != nullptr && box->window() != &window();
         clickOnWindow(Qt::ControlModifier, kBackground);
         clickOnWindow(Qt::ShiftModifier, emptyHole);
         clickOnWindow(Qt::NoModifier, marble);
-        during = GameSnapshot::of(*window_);
+        during = GameSnapshot::of(window());
     });
     qApp->removeEventFilter(&log);
 
     QVERIFY(boxWasOpen);
     QCOMPARE(log.presses, 0);
     QCOMPARE(during, before);
-    QCOMPARE(GameSnapshot::of(*window_), before);
-    QCOMPARE(cues_->count(), 0);
+    QCOMPARE(GameSnapshot::of(window()), before);
+    QCOMPARE(cueRecorder().count(), 0);
 
     // The same click once the box is closed does reach the board.
     clickOnWindow(Qt::ControlModifier, kBackground);
-    QCOMPARE(window_->moveNo(), 0);
+    QCOMPARE(window().moveNo(), 0);
 }
 
 void tst_game_menu::exitUnloadsTheWindow()
 {
-    QSignalSpy unloaded(window_.get(), &frmVelmora::unloaded);
+    QSignalSpy unloaded(&window(), &frmVelmora::unloaded);
     item("mnuExit")->trigger();
     QCOMPARE(unloaded.count(), 1);
-    QVERIFY(!window_->isVisible());
+    QVERIFY(!window().isVisible());
 }
 
 // Handled by the window itself, for desktops whose window manager binds no
 // Alt+F4.
 void tst_game_menu::altF4UnloadsTheWindow()
 {
-    QSignalSpy unloaded(window_.get(), &frmVelmora::unloaded);
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QTest::keyClick(window_.get(), Qt::Key_F4, Qt::AltModifier);
+    QSignalSpy unloaded(&window(), &frmVelmora::unloaded);
+    window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    QTest::keyClick(&window(), Qt::Key_F4, Qt::AltModifier);
     QCOMPARE(unloaded.count(), 1);
-    QVERIFY(!window_->isVisible());
+    QVERIFY(!window().isVisible());
 }
 
 QTEST_MAIN(tst_game_menu)

@@ -1,7 +1,7 @@
 // The board played from the keyboard: the cursor, the pick-up, and jumps that
 // come out exactly as the same moves made by drag and drop.
 #include "board/KeyboardCursor.h"
-#include "support/CueRecorder.h"
+#include "support/GameWindowTest.h"
 #include "support/GameSnapshot.h"
 #include "support/Play.h"
 
@@ -39,12 +39,15 @@ void keyboardJump(frmVelmora& window, board::MoveRecord move)
 
 }
 
-class tst_keyboard_play : public QObject {
+class tst_keyboard_play : public GameWindowTest {
     Q_OBJECT
-private slots:
-    void init();
-    void cleanup();
+public:
+    tst_keyboard_play()
+        : GameWindowTest(Showing::Hidden)
+    {
+    }
 
+private slots:
     void firstKeyOnlyShowsTheCursorOnTheCentre_data();
     void firstKeyOnlyShowsTheCursorOnTheCentre();
     void arrowsStopAtTheEdge();
@@ -57,23 +60,7 @@ private slots:
     void spaceOnAnEmptyHolePicksNothingUp();
     void mousePressHidesTheCursorUntilTheNextKey();
     void wholeGameByKeyboard();
-
-private:
-    std::unique_ptr<CueRecorder> cues_;
-    std::unique_ptr<frmVelmora> window_;
 };
-
-void tst_keyboard_play::init()
-{
-    cues_ = std::make_unique<CueRecorder>();
-    window_ = std::make_unique<frmVelmora>();
-}
-
-void tst_keyboard_play::cleanup()
-{
-    window_.reset();
-    cues_.reset();
-}
 
 void tst_keyboard_play::firstKeyOnlyShowsTheCursorOnTheCentre_data()
 {
@@ -88,32 +75,32 @@ void tst_keyboard_play::firstKeyOnlyShowsTheCursorOnTheCentre_data()
 void tst_keyboard_play::firstKeyOnlyShowsTheCursorOnTheCentre()
 {
     QFETCH(int, firstKey);
-    const GameSnapshot before = GameSnapshot::of(*window_);
-    QVERIFY(window_->cursor()->isHidden());
-    key(*window_, static_cast<Qt::Key>(firstKey));
-    QVERIFY(!window_->cursor()->isHidden());
-    QCOMPARE(window_->cursor()->point(), 24);
-    QVERIFY(!window_->cursor()->isPickedUp());
-    QCOMPARE(GameSnapshot::of(*window_), before);
-    key(*window_, Qt::Key_Up);
-    QCOMPARE(window_->cursor()->point(), 17);
+    const GameSnapshot before = GameSnapshot::of(window());
+    QVERIFY(window().cursor()->isHidden());
+    key(window(), static_cast<Qt::Key>(firstKey));
+    QVERIFY(!window().cursor()->isHidden());
+    QCOMPARE(window().cursor()->point(), 24);
+    QVERIFY(!window().cursor()->isPickedUp());
+    QCOMPARE(GameSnapshot::of(window()), before);
+    key(window(), Qt::Key_Up);
+    QCOMPARE(window().cursor()->point(), 17);
 }
 
 void tst_keyboard_play::arrowsStopAtTheEdge()
 {
-    key(*window_, Qt::Key_Up);
+    key(window(), Qt::Key_Up);
     for (int press = 0; press < 5; ++press)
-        key(*window_, Qt::Key_Up);
-    QCOMPARE(window_->cursor()->point(), 3);
+        key(window(), Qt::Key_Up);
+    QCOMPARE(window().cursor()->point(), 3);
     // Along the top arm to its end, and not on into the corner block.
-    key(*window_, Qt::Key_Right);
-    key(*window_, Qt::Key_Right);
-    QCOMPARE(window_->cursor()->point(), 4);
-    key(*window_, Qt::Key_Down);
-    key(*window_, Qt::Key_Down);
+    key(window(), Qt::Key_Right);
+    key(window(), Qt::Key_Right);
+    QCOMPARE(window().cursor()->point(), 4);
+    key(window(), Qt::Key_Down);
+    key(window(), Qt::Key_Down);
     for (int press = 0; press < 4; ++press)
-        key(*window_, Qt::Key_Right);
-    QCOMPARE(window_->cursor()->point(), 20);
+        key(window(), Qt::Key_Right);
+    QCOMPARE(window().cursor()->point(), 20);
 }
 
 void tst_keyboard_play::keyboardGameIsTheDropGame_data()
@@ -149,22 +136,22 @@ void tst_keyboard_play::keyboardGameIsTheDropGame()
     const qsizetype droppedCueCount = droppedCues.count();
 
     CueRecorder keyboardCues;
-    key(*window_, Qt::Key_Space);
+    key(window(), Qt::Key_Space);
     for (const board::MoveRecord& move : play::moves(moves))
-        keyboardJump(*window_, move);
+        keyboardJump(window(), move);
     for (const QChar command : commands) {
         if (command == u'u')
-            key(*window_, Qt::Key_Z, Qt::ControlModifier);
+            key(window(), Qt::Key_Z, Qt::ControlModifier);
         else if (command == u'r')
-            key(*window_, Qt::Key_Y, Qt::ControlModifier);
+            key(window(), Qt::Key_Y, Qt::ControlModifier);
         else
-            key(*window_, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            key(window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     }
-    QCOMPARE(GameSnapshot::of(*window_), GameSnapshot::of(dropped));
+    QCOMPARE(GameSnapshot::of(window()), GameSnapshot::of(dropped));
     QCOMPARE(keyboardCues.count(), droppedCueCount);
     // The cursor followed the last marble moved.
     if (!moves.isEmpty())
-        QCOMPARE(window_->cursor()->point(), play::moves(moves).last().target);
+        QCOMPARE(window().cursor()->point(), play::moves(moves).last().target);
 }
 
 void tst_keyboard_play::jumpThatIsNoMoveKeepsThePickUp_data()
@@ -185,18 +172,18 @@ void tst_keyboard_play::jumpThatIsNoMoveKeepsThePickUp()
     QFETCH(int, source);
     QFETCH(int, arrow);
     for (const board::MoveRecord& move : play::moves(moves))
-        play::jump(*window_, move);
-    const GameSnapshot before = GameSnapshot::of(*window_);
-    cues_->clear();
-    key(*window_, Qt::Key_Space);
-    walkTo(*window_, source);
-    key(*window_, Qt::Key_Space);
-    QVERIFY(window_->cursor()->isPickedUp());
-    key(*window_, static_cast<Qt::Key>(arrow));
-    QCOMPARE(GameSnapshot::of(*window_), before);
-    QCOMPARE(cues_->count(), 0);
-    QVERIFY(window_->cursor()->isPickedUp());
-    QCOMPARE(window_->cursor()->point(), source);
+        play::jump(window(), move);
+    const GameSnapshot before = GameSnapshot::of(window());
+    cueRecorder().clear();
+    key(window(), Qt::Key_Space);
+    walkTo(window(), source);
+    key(window(), Qt::Key_Space);
+    QVERIFY(window().cursor()->isPickedUp());
+    key(window(), static_cast<Qt::Key>(arrow));
+    QCOMPARE(GameSnapshot::of(window()), before);
+    QCOMPARE(cueRecorder().count(), 0);
+    QVERIFY(window().cursor()->isPickedUp());
+    QCOMPARE(window().cursor()->point(), source);
 }
 
 void tst_keyboard_play::pickUpIsPutDown_data()
@@ -210,52 +197,52 @@ void tst_keyboard_play::pickUpIsPutDown_data()
 void tst_keyboard_play::pickUpIsPutDown()
 {
     QFETCH(int, putDownKey);
-    key(*window_, Qt::Key_Up);
-    key(*window_, Qt::Key_Up);
-    key(*window_, Qt::Key_Return);
-    QVERIFY(window_->cursor()->isPickedUp());
-    key(*window_, static_cast<Qt::Key>(putDownKey));
-    QVERIFY(!window_->cursor()->isPickedUp());
+    key(window(), Qt::Key_Up);
+    key(window(), Qt::Key_Up);
+    key(window(), Qt::Key_Return);
+    QVERIFY(window().cursor()->isPickedUp());
+    key(window(), static_cast<Qt::Key>(putDownKey));
+    QVERIFY(!window().cursor()->isPickedUp());
     // An arrow moves the cursor again, and jumps nothing.
-    const GameSnapshot before = GameSnapshot::of(*window_);
-    key(*window_, Qt::Key_Down);
-    QCOMPARE(window_->cursor()->point(), 24);
-    QCOMPARE(GameSnapshot::of(*window_), before);
+    const GameSnapshot before = GameSnapshot::of(window());
+    key(window(), Qt::Key_Down);
+    QCOMPARE(window().cursor()->point(), 24);
+    QCOMPARE(GameSnapshot::of(window()), before);
 }
 
 void tst_keyboard_play::spaceOnAnEmptyHolePicksNothingUp()
 {
-    key(*window_, Qt::Key_Space);
-    key(*window_, Qt::Key_Space);
-    QVERIFY(!window_->cursor()->isPickedUp());
+    key(window(), Qt::Key_Space);
+    key(window(), Qt::Key_Space);
+    QVERIFY(!window().cursor()->isPickedUp());
 }
 
 void tst_keyboard_play::mousePressHidesTheCursorUntilTheNextKey()
 {
-    key(*window_, Qt::Key_Space);
-    key(*window_, Qt::Key_Up);
-    key(*window_, Qt::Key_Up);
-    key(*window_, Qt::Key_Space);
-    QVERIFY(window_->cursor()->isPickedUp());
-    QTest::mousePress(window_->client(), Qt::LeftButton, Qt::NoModifier, play::kBackground);
-    QTest::mouseRelease(window_->client(), Qt::LeftButton, Qt::NoModifier, play::kBackground);
-    QVERIFY(window_->cursor()->isHidden());
-    QVERIFY(!window_->cursor()->isPickedUp());
+    key(window(), Qt::Key_Space);
+    key(window(), Qt::Key_Up);
+    key(window(), Qt::Key_Up);
+    key(window(), Qt::Key_Space);
+    QVERIFY(window().cursor()->isPickedUp());
+    QTest::mousePress(window().client(), Qt::LeftButton, Qt::NoModifier, play::kBackground);
+    QTest::mouseRelease(window().client(), Qt::LeftButton, Qt::NoModifier, play::kBackground);
+    QVERIFY(window().cursor()->isHidden());
+    QVERIFY(!window().cursor()->isPickedUp());
     // The next key shows it where it was, and does nothing else.
-    key(*window_, Qt::Key_Down);
-    QVERIFY(!window_->cursor()->isHidden());
-    QCOMPARE(window_->cursor()->point(), 10);
+    key(window(), Qt::Key_Down);
+    QVERIFY(!window().cursor()->isHidden());
+    QCOMPARE(window().cursor()->point(), 10);
 }
 
 void tst_keyboard_play::wholeGameByKeyboard()
 {
-    key(*window_, Qt::Key_Space);
+    key(window(), Qt::Key_Space);
     for (const board::MoveRecord& move : play::kSolution)
-        keyboardJump(*window_, move);
-    QCOMPARE(window_->marblesLeft(), 1);
-    QCOMPARE(window_->occupancy().count(), 1u);
-    QVERIFY(window_->occupancy().test(24));
-    QCOMPARE(cues_->count(), 31);
+        keyboardJump(window(), move);
+    QCOMPARE(window().marblesLeft(), 1);
+    QCOMPARE(window().occupancy().count(), 1u);
+    QVERIFY(window().occupancy().test(24));
+    QCOMPARE(cueRecorder().count(), 31);
 }
 
 QTEST_MAIN(tst_keyboard_play)

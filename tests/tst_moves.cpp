@@ -1,5 +1,5 @@
-#include "support/CueRecorder.h"
 #include "support/GameSnapshot.h"
+#include "support/GameWindowTest.h"
 #include "support/Play.h"
 
 #include <QDataStream>
@@ -33,12 +33,15 @@ protected:
 
 Q_DECLARE_METATYPE(DragEnd)
 
-class tst_moves : public QObject {
+class tst_moves : public GameWindowTest {
     Q_OBJECT
-private slots:
-    void init();
-    void cleanup();
+public:
+    tst_moves()
+        : GameWindowTest(Showing::Hidden)
+    {
+    }
 
+private slots:
     void dropThatIsNoMoveChangesNothing_data();
     void dropThatIsNoMoveChangesNothing();
     void firstMove_data();
@@ -51,26 +54,12 @@ private slots:
 private:
     void makeMoves(const QString& moves);
 
-    std::unique_ptr<CueRecorder> cues_;
-    std::unique_ptr<frmVelmora> window_;
 };
-
-void tst_moves::init()
-{
-    cues_ = std::make_unique<CueRecorder>();
-    window_ = std::make_unique<frmVelmora>();
-}
-
-void tst_moves::cleanup()
-{
-    window_.reset();
-    cues_.reset();
-}
 
 void tst_moves::makeMoves(const QString& moves)
 {
     for (const board::MoveRecord& move : play::moves(moves))
-        play::jump(*window_, move);
+        play::jump(window(), move);
 }
 
 void tst_moves::dropThatIsNoMoveChangesNothing_data()
@@ -104,9 +93,9 @@ void tst_moves::dropThatIsNoMoveChangesNothing()
     QFETCH(int, target);
 
     makeMoves(moves);
-    const GameSnapshot before = GameSnapshot::of(*window_);
-    cues_->clear();
-    BoardImage* marble = window_->marbleImage(static_cast<std::int16_t>(source));
+    const GameSnapshot before = GameSnapshot::of(window());
+    cueRecorder().clear();
+    BoardImage* marble = window().marbleImage(static_cast<std::int16_t>(source));
     VisibilityLog log;
     marble->installEventFilter(&log);
 
@@ -115,18 +104,18 @@ void tst_moves::dropThatIsNoMoveChangesNothing()
         QTest::mousePress(marble, Qt::LeftButton);
         QTest::mouseRelease(marble, Qt::LeftButton);
     } else {
-        window_->imgMarble_DragOver(marble);
+        window().imgMarble_DragOver(marble);
         if (end == DragEnd::OnHole)
-            window_->imgHole_DragDrop(static_cast<std::int16_t>(target), marble);
+            window().imgHole_DragDrop(static_cast<std::int16_t>(target), marble);
         else if (end == DragEnd::OnMarble)
-            window_->imgMarble_DragDrop(marble);
+            window().imgMarble_DragDrop(marble);
         else
-            window_->Form_DragDrop(marble);
+            window().Form_DragDrop(marble);
     }
 
     QCOMPARE(log.changes, (QStringList{"hidden", "shown"}));
-    QCOMPARE(GameSnapshot::of(*window_), before);
-    QCOMPARE(cues_->cues(), QStringList());
+    QCOMPARE(GameSnapshot::of(window()), before);
+    QCOMPARE(cueRecorder().cues(), QStringList());
 }
 
 void tst_moves::firstMove_data()
@@ -152,30 +141,30 @@ void tst_moves::firstMove()
     QFETCH(QPoint, counterPlace);
     QFETCH(bool, sound);
 
-    GameSnapshot::item(*window_, "mnuSound")->setChecked(sound);
+    GameSnapshot::item(window(), "mnuSound")->setChecked(sound);
     const board::MoveRecord move{static_cast<std::int16_t>(source), static_cast<std::int16_t>(target)};
-    play::jump(*window_, move);
+    play::jump(window(), move);
 
-    QCOMPARE(window_->counter()->text(), QStringLiteral("31"));
-    QCOMPARE(window_->counter()->pos(), counterPlace);
-    QCOMPARE(GameSnapshot::of(*window_), expected::game({move}, {move}, jumped, true, false, sound));
-    QCOMPARE(cues_->cues(), sound ? QStringList{CueRecorder::dropCue()} : QStringList());
+    QCOMPARE(window().counter()->text(), QStringLiteral("31"));
+    QCOMPARE(window().counter()->pos(), counterPlace);
+    QCOMPARE(GameSnapshot::of(window()), expected::game({move}, {move}, jumped, true, false, sound));
+    QCOMPARE(cueRecorder().cues(), sound ? QStringList{CueRecorder::dropCue()} : QStringList());
 }
 
 void tst_moves::moveAfterUndoCutsOffRedo()
 {
     makeMoves(play::solution(3));
-    window_->UndoMove();
-    window_->UndoMove();
-    QVERIFY(GameSnapshot::of(*window_).redoEnabled);
-    cues_->clear();
+    window().UndoMove();
+    window().UndoMove();
+    QVERIFY(GameSnapshot::of(window()).redoEnabled);
+    cueRecorder().clear();
 
     const board::MoveRecord different{19, 17};
-    play::jump(*window_, different);
+    play::jump(window(), different);
 
     const board::MoveRecord first = play::kSolution[0];
-    QCOMPARE(GameSnapshot::of(*window_), expected::game({first, different}, {first, different}, 18, true, false));
-    QCOMPARE(cues_->cues(), QStringList{CueRecorder::dropCue()});
+    QCOMPARE(GameSnapshot::of(window()), expected::game({first, different}, {first, different}, 18, true, false));
+    QCOMPARE(cueRecorder().cues(), QStringList{CueRecorder::dropCue()});
 }
 
 void tst_moves::dragFromElsewhereIsRefused_data()
@@ -197,9 +186,9 @@ void tst_moves::dragFromElsewhereIsRefused()
     QByteArray payload;
     QDataStream(&payload, QIODevice::WriteOnly) << std::int16_t{10};
     data.setData(QStringLiteral("application/x-velmora-marble"), payload);
-    auto* widget = window_->findChild<QWidget*>(receiver);
+    auto* widget = window().findChild<QWidget*>(receiver);
     QVERIFY(widget != nullptr);
-    const GameSnapshot before = GameSnapshot::of(*window_);
+    const GameSnapshot before = GameSnapshot::of(window());
 
     const QPoint at(16, 16);
     QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -214,21 +203,21 @@ void tst_moves::dragFromElsewhereIsRefused()
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(widget, &leave);
 
-    QCOMPARE(GameSnapshot::of(*window_), before);
-    QCOMPARE(cues_->cues(), QStringList());
+    QCOMPARE(GameSnapshot::of(window()), before);
+    QCOMPARE(cueRecorder().cues(), QStringList());
 }
 
 void tst_moves::wholeGameEndsWithOneMarbleInTheCentre()
 {
     for (qsizetype done = 0; done < play::kSolution.size(); ++done) {
-        play::jump(*window_, play::kSolution[done]);
-        QCOMPARE(window_->counter()->text(), QString::number(31 - done));
+        play::jump(window(), play::kSolution[done]);
+        QCOMPARE(window().counter()->text(), QString::number(31 - done));
     }
 
-    QCOMPARE(GameSnapshot::of(*window_), expected::game(play::kSolution, play::kSolution, 31, true, false));
-    QCOMPARE(GameSnapshot::of(*window_).marbles, QList<int>{24});
-    QCOMPARE(window_->counter()->text(), QStringLiteral("1"));
-    QCOMPARE(cues_->cues(), QStringList(31, CueRecorder::dropCue()));
+    QCOMPARE(GameSnapshot::of(window()), expected::game(play::kSolution, play::kSolution, 31, true, false));
+    QCOMPARE(GameSnapshot::of(window()).marbles, QList<int>{24});
+    QCOMPARE(window().counter()->text(), QStringLiteral("1"));
+    QCOMPARE(cueRecorder().cues(), QStringList(31, CueRecorder::dropCue()));
 }
 
 QTEST_MAIN(tst_moves)

@@ -24,6 +24,75 @@ QString dropWav()
     return qEnvironmentVariable("VELMORA_SOURCE_DIR") + QStringLiteral("/resources/Drop.wav");
 }
 
+constexpr int kSampleRate = 44100;
+// Long enough for a loaded machine, where the recorder hands on what the
+// sink played some time after it was played.
+constexpr int kRecordingTimeout = 10000;
+
+// What the null sink plays, recorded from the moment it is made.
+class SinkRecording {
+public:
+    SinkRecording()
+    {
+        recorder_.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("velmora_test.monitor"), QStringLiteral("--raw"),
+                                                     QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+                                                     QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
+        // Cues only once the recording runs, so that none is missed.
+        running_ = recorder_.waitForStarted() && QTest::qWaitFor([this] { return recorder_.bytesAvailable() > 0; }, kRecordingTimeout);
+        clock_.start();
+    }
+    ~SinkRecording()
+    {
+        recorder_.terminate();
+        recorder_.waitForFinished();
+    }
+    SinkRecording(const SinkRecording&) = delete;
+    SinkRecording& operator=(const SinkRecording&) = delete;
+
+    bool isRunning() const { return running_; }
+
+    // Until a sound at least as loud as level has lasted milliseconds.
+    bool waitForSoundLasting(double level, int milliseconds)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                bytes_ += recorder_.readAllStandardOutput();
+                const QList<double> heard = samples();
+                const auto onset = std::find_if(heard.cbegin(), heard.cend(), [level](double sample) { return std::abs(sample) >= level; });
+                return onset != heard.cend() && heard.cend() - onset >= qsizetype(milliseconds) * kSampleRate / 1000;
+            },
+            kRecordingTimeout);
+    }
+
+    // What was played until now and for milliseconds after; empty if the
+    // recorder never hands that much on, having lost its hold.
+    QList<double> finish(int milliseconds)
+    {
+        const qint64 bytesWanted = (clock_.elapsed() + milliseconds) * kSampleRate / 1000 * 2;
+        const bool complete = QTest::qWaitFor(
+            [&] {
+                bytes_ += recorder_.readAllStandardOutput();
+                return bytes_.size() >= bytesWanted;
+            },
+            kRecordingTimeout);
+        return complete ? samples() : QList<double>();
+    }
+
+private:
+    QList<double> samples() const
+    {
+        QList<double> samples;
+        for (qsizetype at = 0; at + 1 < bytes_.size(); at += 2)
+            samples << qFromLittleEndian<qint16>(bytes_.constData() + at) / 32768.0;
+        return samples;
+    }
+
+    QProcess recorder_;
+    bool running_ = false;
+    QElapsedTimer clock_;
+    QByteArray bytes_;
+};
+
 }
 
 // The sound service with the Linux player plugin, heard through a real
@@ -47,9 +116,10 @@ private slots:
 
 private:
     bool startSoundServer();
-    // What the null sink played while cues ran and for milliseconds after;
-    // empty when no recording could be made.
-    static QList<double> record(const std::function<void()>& cues, int milliseconds);
+    // What the null sink played while cues ran and for milliseconds after,
+    // or after a sound as loud as awaitedPeak, however late it comes; empty
+    // when no recording could be made.
+    static QList<double> record(const std::function<void()>& cues, int milliseconds, double awaitedPeak = 0.0);
 
     QTemporaryDir files_;
     QTemporaryDir serverHome_;
@@ -106,33 +176,15 @@ bool tst_sound_player::startSoundServer()
     return true;
 }
 
-QList<double> tst_sound_player::record(const std::function<void()>& cues, int milliseconds)
+QList<double> tst_sound_player::record(const std::function<void()>& cues, int milliseconds, double awaitedPeak)
 {
-    QProcess recorder;
-    recorder.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("velmora_test.monitor"), QStringLiteral("--raw"),
-                                                QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
-                                                QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
-    // Cues only once the recording runs, so that none is missed.
-    if (!recorder.waitForStarted() || !QTest::qWaitFor([&recorder] { return recorder.bytesAvailable() > 0; }, 5000))
+    SinkRecording recording;
+    if (!recording.isRunning())
         return {};
-    const qint64 bytesBeforeCues = recorder.bytesAvailable();
     cues();
-    QTest::qWait(milliseconds);
-    // On a loaded machine the recorder hands on what the sink played some
-    // time after it was played: the recording goes on until it holds the
-    // asked time's sound after the cues too. One that never does lost its
-    // hold, and proves nothing either way.
-    const qint64 bytesWanted = bytesBeforeCues + qint64(milliseconds) * 44100 / 1000 * 2;
-    const bool complete = QTest::qWaitFor([&recorder, bytesWanted] { return recorder.bytesAvailable() >= bytesWanted; }, 10000);
-    recorder.terminate();
-    recorder.waitForFinished();
-    if (!complete)
-        return {};
-    const QByteArray bytes = recorder.readAllStandardOutput();
-    QList<double> samples;
-    for (qsizetype at = 0; at + 1 < bytes.size(); at += 2)
-        samples << qFromLittleEndian<qint16>(bytes.constData() + at) / 32768.0;
-    return samples;
+    if (awaitedPeak > 0.0 && !recording.waitForSoundLasting(awaitedPeak, 0))
+        qWarning("no sound as loud as %g came", awaitedPeak);
+    return recording.finish(milliseconds);
 }
 
 void tst_sound_player::playsOnceSoundServerAppears()
@@ -140,11 +192,13 @@ void tst_sound_player::playsOnceSoundServerAppears()
     // A cue while no server runs is silent and must not keep later ones
     // from being heard.
     sound::playSoundAsync(dropWav());
+    // The service's try leaves nothing to wait for; should it come only once
+    // the server runs, the case is the easier, never failed.
     QTest::qWait(300);
     if (!startSoundServer())
         QSKIP("needs pulseaudio, parec and pactl");
 
-    const QList<double> recorded = record([] { sound::playSoundAsync(dropWav()); }, 1000);
+    const QList<double> recorded = record([] { sound::playSoundAsync(dropWav()); }, 1000, 0.5);
     QVERIFY(!recorded.isEmpty());
     QVERIFY2(peakOf(recorded) > 0.5, qPrintable(QString::number(peakOf(recorded))));
 }
@@ -162,7 +216,7 @@ void tst_sound_player::playsEveryEncoding()
 
     const QString path = files_.filePath(QStringLiteral("play ") + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".wav"));
     makeToneWithSox(path, soxOptions, 0.3);
-    const QList<double> recorded = record([&path] { sound::playSoundAsync(path); }, 700);
+    const QList<double> recorded = record([&path] { sound::playSoundAsync(path); }, 700, 0.4);
     QVERIFY(!recorded.isEmpty());
     QVERIFY2(peakOf(recorded) > 0.4 && peakOf(recorded) < 0.6, qPrintable(QString::number(peakOf(recorded))));
 }
@@ -174,11 +228,13 @@ void tst_sound_player::newCueCutsOffTheOneStillPlaying()
     const QString longTone = files_.filePath(QStringLiteral("long.wav"));
     makeToneWithSox(longTone, {QStringLiteral("-r"), QStringLiteral("44100")}, 3.0);
 
-    const QList<double> recorded = record([&longTone] {
-        sound::playSoundAsync(longTone);
-        QTest::qWait(400);
-        sound::playSoundAsync(dropWav());
-    }, 1400);
+    SinkRecording recording;
+    QVERIFY(recording.isRunning());
+    sound::playSoundAsync(longTone);
+    // Well into the long tone.
+    QVERIFY(recording.waitForSoundLasting(0.2, 400));
+    sound::playSoundAsync(dropWav());
+    const QList<double> recorded = recording.finish(1400);
 
     QVERIFY(!recorded.isEmpty());
     const auto onset = std::find_if(recorded.cbegin(), recorded.cend(), [](double sample) { return std::abs(sample) > 0.2; });
@@ -225,19 +281,19 @@ void tst_sound_player::readsTheFileAtEachCue()
         QSKIP("needs pulseaudio, parec and pactl");
     const QString path = files_.filePath(QStringLiteral("changing/Drop.wav"));
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    auto heardFromCue = [this, &path] {
-        const QList<double> recorded = record([&path] { sound::playSoundAsync(path); }, 1000);
+    auto heardFromCue = [this, &path](double awaitedPeak) {
+        const QList<double> recorded = record([&path] { sound::playSoundAsync(path); }, 1000, awaitedPeak);
         return recorded.isEmpty() ? -1.0 : peakOf(recorded);
     };
 
-    QCOMPARE(heardFromCue(), 0.0);
+    QCOMPARE(heardFromCue(0.0), 0.0);
     QVERIFY(QFile::copy(dropWav(), path));
-    QVERIFY(heardFromCue() > 0.5);
+    QVERIFY(heardFromCue(0.5) > 0.5);
     QVERIFY(QFile::remove(path));
     makeToneWithSox(path, {}, 0.2, 0.0);
-    QCOMPARE(heardFromCue(), 0.0);
+    QCOMPARE(heardFromCue(0.0), 0.0);
     QVERIFY(QFile::remove(path));
-    QCOMPARE(heardFromCue(), 0.0);
+    QCOMPARE(heardFromCue(0.0), 0.0);
 }
 
 void tst_sound_player::badFilesLeaveTheServiceWorking()
@@ -258,7 +314,7 @@ void tst_sound_player::badFilesLeaveTheServiceWorking()
         QSKIP("needs pulseaudio, parec and pactl to hear the last cue");
     }
 
-    const QList<double> recorded = record(cues, 1000);
+    const QList<double> recorded = record(cues, 1000, 0.5);
     QVERIFY(!recorded.isEmpty());
     QVERIFY2(peakOf(recorded) > 0.5, qPrintable(QString::number(peakOf(recorded))));
 }
@@ -268,15 +324,16 @@ void tst_sound_player::playsAgainOnceSoundServerReturns()
     if (!startSoundServer())
         QSKIP("needs pulseaudio, parec and pactl");
     // The service's connection to the server goes down with it.
-    QVERIFY(!record([] { sound::playSoundAsync(dropWav()); }, 500).isEmpty());
+    QVERIFY(!record([] { sound::playSoundAsync(dropWav()); }, 500, 0.5).isEmpty());
     server_->terminate();
     QVERIFY(server_->waitForFinished());
     server_.reset();
     sound::playSoundAsync(dropWav());
+    // As at the start: nothing to wait for, and only easier if late.
     QTest::qWait(300);
 
     QVERIFY(startSoundServer());
-    const QList<double> recorded = record([] { sound::playSoundAsync(dropWav()); }, 1000);
+    const QList<double> recorded = record([] { sound::playSoundAsync(dropWav()); }, 1000, 0.5);
     QVERIFY(!recorded.isEmpty());
     QVERIFY2(peakOf(recorded) > 0.5, qPrintable(QString::number(peakOf(recorded))));
 }

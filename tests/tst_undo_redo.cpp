@@ -1,5 +1,5 @@
-#include "support/CueRecorder.h"
 #include "support/GameSnapshot.h"
+#include "support/GameWindowTest.h"
 #include "support/Play.h"
 
 #include <QtTest>
@@ -16,12 +16,15 @@ QString repeated(const QString& step, int times)
 
 }
 
-class tst_undo_redo : public QObject {
+class tst_undo_redo : public GameWindowTest {
     Q_OBJECT
-private slots:
-    void init();
-    void cleanup();
+public:
+    tst_undo_redo()
+        : GameWindowTest(Showing::Shown)
+    {
+    }
 
+private slots:
     void scenario_data();
     void scenario();
     void pressActsOnlyWithCtrlOrShiftAlone_data();
@@ -31,39 +34,23 @@ private:
     void run(const QString& script);
     QWidget* target(const QString& place) const;
 
-    std::unique_ptr<CueRecorder> cues_;
-    std::unique_ptr<frmVelmora> window_;
 };
-
-void tst_undo_redo::init()
-{
-    cues_ = std::make_unique<CueRecorder>();
-    window_ = std::make_unique<frmVelmora>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-}
-
-void tst_undo_redo::cleanup()
-{
-    window_.reset();
-    cues_.reset();
-}
 
 // The background, the lowest-numbered empty hole, or the lowest-numbered
 // marble: what a press at that place reaches.
 QWidget* tst_undo_redo::target(const QString& place) const
 {
     if (place == QLatin1String("background"))
-        return window_->client();
-    const QList<int> marbles = GameSnapshot::of(*window_).marbles;
+        return window().client();
+    const QList<int> marbles = GameSnapshot::of(window()).marbles;
     for (std::int16_t point = 1; point < 49; ++point) {
-        if (window_->holeImage(point) == nullptr)
+        if (window().holeImage(point) == nullptr)
             continue;
         const bool hasMarble = marbles.contains(point);
         if (place == QLatin1String("hole") && !hasMarble)
-            return window_->holeImage(point);
+            return window().holeImage(point);
         if (place == QLatin1String("marble") && hasMarble)
-            return window_->marbleImage(point);
+            return window().marbleImage(point);
     }
     return nullptr;
 }
@@ -77,17 +64,17 @@ void tst_undo_redo::run(const QString& script)
 {
     for (const QString& step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (const std::optional<board::MoveRecord> move = play::moveFromToken(step)) {
-            play::jump(*window_, *move);
+            play::jump(window(), *move);
         } else if (step == QLatin1String("new")) {
-            window_->NewGame();
+            window().NewGame();
         } else if (step == QLatin1String("ctrl-dbl")) {
-            QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, Qt::ControlModifier, play::windowPoint(*window_, kBackground));
+            QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, Qt::ControlModifier, play::windowPoint(window(), kBackground));
         } else {
             const QStringList parts = step.split(QLatin1Char('@'));
             const Qt::KeyboardModifiers key = parts[0] == QLatin1String("ctrl") ? Qt::ControlModifier : Qt::ShiftModifier;
             QWidget* widget = target(parts.size() > 1 ? parts[1] : QStringLiteral("background"));
             QVERIFY2(widget != nullptr, qPrintable(step));
-            QTest::mouseClick(widget, Qt::LeftButton, key, widget == window_->client() ? kBackground : QPoint());
+            QTest::mouseClick(widget, Qt::LeftButton, key, widget == window().client() ? kBackground : QPoint());
         }
     }
 }
@@ -152,8 +139,8 @@ void tst_undo_redo::scenario()
 
     run(script);
 
-    QCOMPARE(GameSnapshot::of(*window_), expected::game(play::moves(applied), play::moves(records), counterAt, undo, redo));
-    QCOMPARE(cues_->cues(), QStringList(cues, CueRecorder::dropCue()));
+    QCOMPARE(GameSnapshot::of(window()), expected::game(play::moves(applied), play::moves(records), counterAt, undo, redo));
+    QCOMPARE(cueRecorder().cues(), QStringList(cues, CueRecorder::dropCue()));
 }
 
 void tst_undo_redo::pressActsOnlyWithCtrlOrShiftAlone_data()
@@ -203,11 +190,11 @@ void tst_undo_redo::pressActsOnlyWithCtrlOrShiftAlone()
     // Both undo and redo are open: 10>24 is applied and 15>17 undone.
     const QList<board::MoveRecord> records = play::moves(play::solution(2));
     run(play::solution(2) + " ctrl");
-    cues_->clear();
+    cueRecorder().clear();
 
     QWidget* widget = target(place);
     QVERIFY(widget != nullptr);
-    QTest::mouseClick(widget, button, keys, widget == window_->client() ? kBackground : QPoint());
+    QTest::mouseClick(widget, button, keys, widget == window().client() ? kBackground : QPoint());
 
     GameSnapshot after;
     if (effect == QLatin1String("undo"))
@@ -216,8 +203,8 @@ void tst_undo_redo::pressActsOnlyWithCtrlOrShiftAlone()
         after = expected::game(records, records, 16, true, false);
     else
         after = expected::game(records.first(1), records, 17, true, true);
-    QCOMPARE(GameSnapshot::of(*window_), after);
-    QCOMPARE(cues_->count(), effect == QLatin1String("nothing") ? 0 : 1);
+    QCOMPARE(GameSnapshot::of(window()), after);
+    QCOMPARE(cueRecorder().count(), effect == QLatin1String("nothing") ? 0 : 1);
 }
 
 QTEST_MAIN(tst_undo_redo)

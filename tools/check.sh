@@ -14,10 +14,10 @@ jobs=$(nproc)
 ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs" --label-exclude wine
 
 "$root/tools/build.sh" "$root/build-sanitize" -DVELMORA_SANITIZE=ON
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" \
-LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
-UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+(
+    . "$root/tools/sanitizer-options.sh"
     ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs" --label-exclude "package|wine"
+)
 
 "$root/tools/windows/build.sh" "$root/build-windows" -DBUILD_TESTING=ON
 ctest --test-dir "$root/build-windows" --output-on-failure --parallel "$jobs"

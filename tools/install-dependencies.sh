@@ -20,7 +20,8 @@ build_and_play="
 # of the tests' own virtual pointer; the accessibility bus, its Python
 # reader, and the screen reader Orca with speech-dispatcher, whose generic
 # module the tests make write what Orca says to a file; libfuse3 for the
-# tests' share that stops answering.
+# tests' share that stops answering; stress-ng, the load beside the suite in
+# tools/stress.sh.
 testing="
     xvfb openbox xfwm4 i3-wm kwin-x11 picom xcompmgr dbus-daemon xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils sox libsox-fmt-all
@@ -29,7 +30,8 @@ testing="
     valgrind
     weston xwayland sway grim wtype x11-xserver-utils libwayland-dev
     at-spi2-core python3-pyatspi orca speech-dispatcher
-    fuse3 libfuse3-dev"
+    fuse3 libfuse3-dev
+    stress-ng"
 # The Windows program: the cross compiler, Debian's Qt source unpacked and
 # built with Ninja, the icon drawn from the PNGs, the installer, and Wine to
 # run it here, with the fonts a Windows system has.

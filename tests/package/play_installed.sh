@@ -39,6 +39,13 @@ louder_than() {
 parec --device="$VELMORA_PULSE_MONITOR" --raw --format=s16le --rate=44100 --channels=1 \
     >"$recording" &
 recorder=$!
+# The monitor delivers silence all the time: its first bytes show that the
+# recording runs, so that no cue is missed.
+for _ in $(seq 200); do
+    [ -s "$recording" ] && break
+    sleep 0.1
+done
+[ -s "$recording" ] || fail "the sound server's monitor was not recorded"
 
 export QT_QPA_PLATFORM=xcb
 "$@" &
@@ -65,8 +72,18 @@ x=$(centre_x 3)
 from_y=$(centre_y 1)
 to_y=$(centre_y 3)
 
-# Give the window a moment to take input once it is mapped.
-sleep 0.5
+# Input once the window is painted: the pale yellow background shows between
+# the corner blocks' places.
+shown_at_120() {
+    import -window "$window" -crop 1x1+120+120 -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}'
+}
+shown=""
+for _ in $(seq 200); do
+    shown=$(shown_at_120)
+    [ "$shown" = "#FFFFC0" ] && break
+    sleep 0.1
+done
+[ "$shown" = "#FFFFC0" ] || fail "the window was not painted (it shows $shown at 120,120)"
 heard_before=$(peak "$(stat -c %s "$recording")")
 xdotool mousemove --window "$window" "$x" "$from_y" mousedown 1
 for step in 1 2 3 4 5 6 7 8 9 10; do
@@ -77,7 +94,7 @@ sleep 0.1
 xdotool mouseup 1
 
 heard=0
-for _ in $(seq 50); do
+for _ in $(seq 200); do
     sleep 0.1
     heard=$(peak)
     louder_than "$heard" 0.1 && break
@@ -86,7 +103,7 @@ louder_than "$heard_before" 0.01 && fail "sound before the move (peak $heard_bef
 louder_than "$heard" 0.1 || fail "no drop cue after the move (peak $heard)"
 
 xdotool key alt+F4
-for _ in $(seq 100); do
+for _ in $(seq 200); do
     game_runs || break
     sleep 0.1
 done

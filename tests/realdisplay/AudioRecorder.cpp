@@ -20,8 +20,10 @@ constexpr int kQuietWindowsBetweenBursts = 10;
 // About -40 dB below full scale: well above the null sink's silence, well
 // below any cue meant to be heard.
 constexpr double kLoudRms = 330.0;
-constexpr std::chrono::milliseconds kTail = 300ms;
 constexpr std::chrono::milliseconds kStartTimeout = 10s;
+// Long enough for a sound server on a loaded machine to hand on what it
+// played.
+constexpr std::chrono::milliseconds kHearTimeout = 20s;
 
 QString recordingPath(const QTemporaryDir& directory)
 {
@@ -57,22 +59,67 @@ bool AudioRecorder::start()
             return false;
         QTest::qWait(10);
     }
+    clock_.start();
     return true;
 }
 
-bool AudioRecorder::stop()
+bool AudioRecorder::waitForLoudTime(std::chrono::milliseconds loud)
 {
-    QTest::qWait(static_cast<int>(kTail.count()));
+    return QTest::qWaitFor(
+        [this, loud] {
+            load();
+            return loudTime() >= loud;
+        },
+        static_cast<int>(kHearTimeout.count()));
+}
+
+void AudioRecorder::waitForSounds(qsizetype count)
+{
+    const bool whole = QTest::qWaitFor(
+        [this, count] {
+            load();
+            const QList<Burst> heard = bursts();
+            return heard.size() >= count
+                && (heard.isEmpty()
+                    || recordedTime() - (heard.last().start + heard.last().length) > kWindow * kQuietWindowsBetweenBursts);
+        },
+        static_cast<int>(kHearTimeout.count()));
+    if (!whole)
+        qWarning("%lld sounds awaited, heard: %s", static_cast<long long>(count), qPrintable(burstsText()));
+}
+
+bool AudioRecorder::stop(std::chrono::milliseconds tail)
+{
+    const std::chrono::milliseconds wanted = std::chrono::milliseconds(clock_.elapsed()) + tail;
+    const bool whole = QTest::qWaitFor(
+        [this, wanted] {
+            load();
+            return recordedTime() >= wanted;
+        },
+        static_cast<int>(kHearTimeout.count()));
     parec_.terminate();
     if (!parec_.waitForFinished())
         return false;
+    load();
+    if (!whole)
+        qWarning("the recording holds %lld ms, not the %lld ms played", static_cast<long long>(recordedTime().count()),
+                 static_cast<long long>(wanted.count()));
+    return whole;
+}
+
+void AudioRecorder::load()
+{
     QFile recording(recordingPath(directory_));
     if (!recording.open(QIODevice::ReadOnly))
-        return false;
+        return;
     const QByteArray bytes = recording.readAll();
     samples_.resize(bytes.size() / qsizetype(sizeof(std::int16_t)));
     std::memcpy(samples_.data(), bytes.constData(), static_cast<std::size_t>(samples_.size()) * sizeof(std::int16_t));
-    return true;
+}
+
+std::chrono::milliseconds AudioRecorder::recordedTime() const
+{
+    return std::chrono::milliseconds(samples_.size() * 1000 / kSampleRate);
 }
 
 QList<bool> AudioRecorder::loudWindows() const

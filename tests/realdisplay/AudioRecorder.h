@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QProcess>
 #include <QString>
@@ -24,9 +25,16 @@ public:
     // Returns once the recording runs, so that nothing played afterwards is
     // missed.
     [[nodiscard]] bool start();
-    // Records a little longer first, so that a sound begun just before is
-    // taken whole.
-    [[nodiscard]] bool stop();
+    // Until the recording has been loud that long, however late the sound
+    // comes within a generous time.
+    [[nodiscard]] bool waitForLoudTime(std::chrono::milliseconds loud);
+    // Until count sounds have been heard whole, a quiet stretch after the
+    // last, or a generous time has gone; what was heard tells which.
+    void waitForSounds(qsizetype count);
+    // Records until the recording holds what was played up to now and tail
+    // more (the sound server may hand it on late), so that a sound begun just
+    // before is taken whole and one that should not come has had the time to.
+    [[nodiscard]] bool stop(std::chrono::milliseconds tail = std::chrono::milliseconds(300));
 
     // Each stretch of sound, with quiet stretches shorter than a tenth of a
     // second counted as part of it.
@@ -39,8 +47,13 @@ public:
 
 private:
     QList<bool> loudWindows() const;
+    // The recording so far into samples_.
+    void load();
+    std::chrono::milliseconds recordedTime() const;
 
     QTemporaryDir directory_;
     QProcess parec_;
     QList<std::int16_t> samples_;
+    // Since the recording ran.
+    QElapsedTimer clock_;
 };

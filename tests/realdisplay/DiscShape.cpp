@@ -11,10 +11,10 @@ namespace discshape {
 
 namespace {
 
-QPoint onRimRay(double degrees, double distance)
+QPoint onRimRay(double degrees, double distance, double scale = 1.0)
 {
     const double angle = degrees * std::numbers::pi / 180.0;
-    const QPointF centre = kRimCircle.center();
+    const QPointF centre = scaled(kRimCircle, scale).center();
     return {int(std::floor(centre.x() + std::cos(angle) * distance)),
             int(std::floor(centre.y() - std::sin(angle) * distance))};
 }
@@ -30,12 +30,18 @@ QPoint onEllipse(double degrees, double beyond)
         .toPoint();
 }
 
-bool insideEllipse(QPoint pixel, double margin)
+bool insideEllipse(QPoint pixel, double margin, double scale)
 {
-    const QPointF offset = QPointF(pixel) + QPointF(0.5, 0.5) - kEllipse.center();
-    const double across = kEllipse.width() / 2 - margin;
-    const double down = kEllipse.height() / 2 - margin;
+    const QRectF ellipse = scaled(kEllipse, scale);
+    const QPointF offset = QPointF(pixel) + QPointF(0.5, 0.5) - ellipse.center();
+    const double across = ellipse.width() / 2 - margin;
+    const double down = ellipse.height() / 2 - margin;
     return std::pow(offset.x() / across, 2) + std::pow(offset.y() / down, 2) < 1.0;
+}
+
+QRectF scaled(const QRectF& rect, double scale)
+{
+    return {rect.topLeft() * scale, rect.size() * scale};
 }
 
 void addPointsOutsideTheEllipse()
@@ -69,34 +75,35 @@ void addRaysAcrossTheRim()
     }
 }
 
-void verifyRimOnRay(const QImage& shot, double degrees, int leastBluePixels)
+void verifyRimOnRay(const QImage& shot, double degrees, int leastBluePixels, double scale)
 {
-    const double radius = kRimCircle.width() / 2;
+    const double radius = kRimCircle.width() / 2 * scale;
     std::set<std::pair<int, int>> blue;
     QPoint outermostBlue;
-    for (double distance = radius - 10; distance <= radius + 3; distance += 0.25) {
-        const QPoint pixel = onRimRay(degrees, distance);
+    for (double distance = radius - 10 * scale; distance <= radius + 3 * scale; distance += 0.25) {
+        const QPoint pixel = onRimRay(degrees, distance, scale);
         if (boardpixels::isRingBlue(shot.pixelColor(pixel))) {
             blue.insert({pixel.x(), pixel.y()});
             outermostBlue = pixel;
         }
     }
-    // A 3-pixel line, crossed at any slant.
-    QVERIFY2(int(blue.size()) >= leastBluePixels && blue.size() <= 5, qPrintable(QString::number(blue.size())));
-    QVERIFY(boardpixels::isBackground(shot.pixelColor(onRimRay(degrees, radius - 10))));
-    QVERIFY(insideEllipse(outermostBlue, 0.0));
-    QVERIFY(!insideEllipse(outermostBlue, 5.0));
+    // A line of 3 pixels of the program, crossed at any slant.
+    QVERIFY2(int(blue.size()) >= leastBluePixels && double(blue.size()) <= 5 * scale,
+             qPrintable(QString::number(blue.size())));
+    QVERIFY(boardpixels::isBackground(shot.pixelColor(onRimRay(degrees, radius - 10 * scale, scale))));
+    QVERIFY(insideEllipse(outermostBlue, 0.0, scale));
+    QVERIFY(!insideEllipse(outermostBlue, 5.0 * scale, scale));
 }
 
-void verifyGameTitleInsideTheDisc(const QImage& shot)
+void verifyGameTitleInsideTheDisc(const QImage& shot, double scale)
 {
-    const QRect band(QPoint(178, 20), QPoint(309, kMenuBarBottom));
+    const QRect band = scaled(QRect(QPoint(178, 20), QPoint(309, kMenuBarBottom)), scale).toRect();
     int titlePixels = 0;
     for (int y = band.top(); y <= band.bottom(); ++y)
         for (int x = band.left(); x <= band.right(); ++x)
-            if (insideEllipse({x, y}, 1.0) && shot.pixelColor(x, y).lightness() < 128)
+            if (insideEllipse({x, y}, scale, scale) && shot.pixelColor(x, y).lightness() < 128)
                 ++titlePixels;
-    QVERIFY2(titlePixels >= 20, qPrintable(QString::number(titlePixels)));
+    QVERIFY2(titlePixels >= 20 * scale, qPrintable(QString::number(titlePixels)));
 }
 
 }

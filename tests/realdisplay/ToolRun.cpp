@@ -44,4 +44,17 @@ QImage steadyShot(const std::function<QImage()>& take, const std::function<bool(
     return {};
 }
 
+QRect waitForRect(const std::function<QRect()>& read, const std::function<bool(const QRect&)>& wanted)
+{
+    QRect rect;
+    if (!QTest::qWaitFor([&] { return wanted(rect = read()); }, static_cast<int>(kPlaceTimeout.count())))
+        qWarning("still at %s", qPrintable(rectText(rect)));
+    return rect;
+}
+
+QString rectText(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -33,5 +34,13 @@ bool runTool(const QString& program, const QStringList& arguments, QByteArray* o
 // A shot from take once ready holds for it and two shots in a row are alike,
 // or a null image if that does not come to pass within kSteadyTimeout.
 QImage steadyShot(const std::function<QImage()>& take, const std::function<bool(const QImage&)>& ready = {});
+
+// A place from read once wanted holds for it, or the last one read if that
+// does not come to pass within kPlaceTimeout, for the check to show.
+inline constexpr std::chrono::milliseconds kPlaceTimeout{20'000};
+QRect waitForRect(const std::function<QRect()>& read, const std::function<bool(const QRect&)>& wanted);
+// A place as "x,y widthxheight", for a failing check to tell where a window
+// lay.
+QString rectText(const QRect& rect);
 
 }

@@ -81,9 +81,22 @@ bool WaylandHarness::start(const QProcessEnvironment& environment)
     program_.start(qEnvironmentVariable("VELMORA_PROGRAM"), {});
     if (!program_.waitForStarted())
         return false;
-    const QImage shown = steadyShot(screenshot, [this](const QImage& shot) {
+    const auto shows = [this](const QImage& shot) {
         return program_.state() == QProcess::Running && changedArea(screenBefore_, shot).isValid();
+    };
+    // sway centres the window, and through its Xwayland the program does:
+    // either may show it elsewhere first.
+    const auto centred = [](const QImage& shot, const QRect& painted) {
+        const QSize margin = (shot.size() - kWindowSize) / 2;
+        return painted.topLeft() - discshape::kEllipse.topLeft().toPoint() == QPoint(margin.width(), margin.height());
+    };
+    QImage shown = steadyShot(screenshot, [&](const QImage& shot) {
+        return shows(shot) && (!onSway() || centred(shot, changedArea(screenBefore_, shot)));
     });
+    if (shown.isNull() && onSway()) {
+        qWarning("the window did not come to the middle of the screen");
+        shown = steadyShot(screenshot, shows);
+    }
     if (shown.isNull()) {
         qWarning("the program's window did not show and settle");
         return false;

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QtGlobal>
+#include <cstdlib>
 
 using namespace std::chrono_literals;
 using harness::kDragSteps;
@@ -18,6 +19,13 @@ using harness::runTool;
 namespace {
 
 constexpr std::chrono::milliseconds kWindowTimeout = 20s;
+// Qt centres a scaled window in its own pixels, which may put it a pixel or
+// two off the middle of the screen's.
+constexpr int kCentredWithin = 2;
+// A box stands over the middle of the window once placed; Windows, under
+// Wine, reckons its frame otherwise and puts it a few pixels off. Where a
+// window manager shows it first lies much farther.
+constexpr int kBoxPlacedWithin = 8;
 
 // A pause after each pointer move, so that the program has seen the pointer
 // arrive before a button changes.
@@ -48,6 +56,13 @@ QStringList modifierKeys(Qt::KeyboardModifiers modifiers)
     if (modifiers & Qt::AltModifier)
         keys << QStringLiteral("alt");
     return keys;
+}
+
+// Under an X window manager the program places its windows; under a Wayland
+// compositor's Xwayland the compositor does, out of the X server's sight.
+bool programPlacesItsWindows()
+{
+    return !qEnvironmentVariable("VELMORA_TEST_DESKTOP").endsWith(QLatin1String("xwayland"));
 }
 
 QStringList moveCommand(QPoint screenPoint)
@@ -117,12 +132,31 @@ bool X11Harness::start(const QString& program, const QStringList& arguments, con
         qWarning("no window of %s appeared: %s", qPrintable(program), errorOutput().constData());
         return false;
     }
+    // Every point given is measured from where the window stands, so not
+    // from where a window manager showed it first. A window larger than the
+    // screen is kept on it rather than centred.
+    const QRect screen(QPoint(0, 0), screenSize());
+    if (programPlacesItsWindows() && screen.size().expandedTo(windowGeometry().size()) == screen.size())
+        waitForFrameCentredOn(windowId_, screen, kCentredWithin);
     return true;
 }
 
 QRect X11Harness::windowGeometry() const
 {
     return windowGeometry(windowId_);
+}
+
+QRect X11Harness::waitForGeometry(const std::function<bool(const QRect&)>& wanted) const
+{
+    return harness::waitForRect([this] { return windowGeometry(); }, wanted);
+}
+
+QRect X11Harness::waitForFrameCentredOn(const QString& windowId, const QRect& around, int distance)
+{
+    return harness::waitForRect([&windowId] { return frameGeometry(windowId); }, [&](const QRect& frame) {
+        const QPoint offCentre = frame.center() - around.center();
+        return std::abs(offCentre.x()) <= distance && std::abs(offCentre.y()) <= distance;
+    });
 }
 
 QRect X11Harness::windowGeometry(const QString& windowId)
@@ -190,8 +224,14 @@ QString X11Harness::waitForWindow(const QString& name) const
         }
         return false;
     };
-    if (!QTest::qWaitFor(shown, static_cast<int>(kWindowTimeout.count())))
+    if (!QTest::qWaitFor(shown, static_cast<int>(kWindowTimeout.count()))) {
         qWarning("no window \"%s\" appeared", qPrintable(name));
+        return window;
+    }
+    // A box is clicked where it stands once the program has centred it over
+    // the board, not where a window manager showed it first.
+    if (!name.isEmpty() && programPlacesItsWindows())
+        waitForFrameCentredOn(window, frameGeometry(windowId_), kBoxPlacedWithin);
     return window;
 }
 
@@ -226,6 +266,14 @@ QImage X11Harness::screenshot()
                  &ppm))
         return {};
     return QImage::fromData(ppm, "PPM").convertToFormat(QImage::Format_RGB32);
+}
+
+QSize X11Harness::screenSize()
+{
+    QByteArray size;
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}, &size);
+    const QList<QByteArray> sides = size.trimmed().split(' ');
+    return sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
 }
 
 QImage X11Harness::windowShot() const

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -28,7 +29,9 @@ public:
     // into folder, and returns the copy's path, or nothing if copying failed.
     static QString copyProgramTo(const QString& folder);
 
-    // Starts the program and waits until its window is mapped.
+    // Starts the program and waits until its window is mapped and, under an
+    // X window manager, stands where the program puts it, in the middle of
+    // the screen (or, if it never does, for a generous time, with a warning).
     [[nodiscard]] bool start(const QString& program = programPath(),
                              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     // The same for a command that becomes the program, as a runner that
@@ -38,6 +41,14 @@ public:
     QString windowId() const { return windowId_; }
     // Where the window lies on the screen, frame included.
     QRect windowGeometry() const;
+    // Where the window lies once placed as wanted, or, if it is not within a
+    // generous time, where it lay last: a window manager may show a window
+    // first where it likes and only then where the program puts it.
+    QRect waitForGeometry(const std::function<bool(const QRect&)>& wanted) const;
+    // Where a window lies, frame included, once its middle is within
+    // distance of the middle of around (in either direction), or where it
+    // lay last.
+    static QRect waitForFrameCentredOn(const QString& windowId, const QRect& around, int distance);
     // Where a window lies on the screen; for a window that the window
     // manager frames, its client area.
     static QRect windowGeometry(const QString& windowId);
@@ -50,8 +61,8 @@ public:
     QRect placeOf(const QString& windowId) const;
 
     // Another window of the program once it is shown: the one with exactly
-    // that name, or, for an empty name, any other, as a menu that pops up;
-    // empty if none comes.
+    // that name, a box, once it stands centred over the window, or, for an
+    // empty name, any other, as a menu that pops up; empty if none comes.
     QString waitForWindow(const QString& name = {}) const;
     // The program's windows on the screen now besides this one: a menu or
     // a box it shows.
@@ -63,6 +74,7 @@ public:
     [[nodiscard]] static bool waitForFocus(const QString& windowId);
 
     static QImage screenshot();
+    static QSize screenSize();
     // The screen under the window: what the window shows, and the root
     // window where the window's shape leaves it out.
     QImage windowShot() const;

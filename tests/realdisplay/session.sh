@@ -57,10 +57,11 @@ fail() {
     exit 1
 }
 
-# wait_until PID COMMAND...: runs COMMAND until it succeeds, for at most ten
-# seconds, and gives up early when the process PID has died.
+# wait_until PID COMMAND...: runs COMMAND until it succeeds, for at most
+# thirty seconds (a server starts slowly on a busy machine), and gives up
+# early when the process PID has died.
 wait_until() {
-    wait_within 10 "$@"
+    wait_within 30 "$@"
 }
 
 # wait_within SECONDS PID COMMAND...: the same, for at most SECONDS.

@@ -9,6 +9,7 @@
 #include "BoardPixels.h"
 #include "DiscShape.h"
 #include "GameView.h"
+#include "ToolRun.h"
 #include "WaylandHarness.h"
 #include "support/ReferenceGame.h"
 
@@ -52,7 +53,8 @@ private:
     // What the window shows once it shows expected, or at the deadline.
     GameView shownOnceLike(const GameView& expected) const;
     // The screen's part that changed from before to now, below the menu bar.
-    QRect popupPlace(const QImage& before) const;
+    // Where a popup shows in now that was not in before.
+    QRect popupPlace(const QImage& before, const QImage& now = WaylandHarness::screenshot()) const;
 
     WaylandHarness wayland_;
     QImage shot_;
@@ -167,9 +169,9 @@ void CompositorTest::aboutBoxClosesWithEscape()
     const QImage before = WaylandHarness::screenshot();
     QVERIFY(WaylandHarness::pressAltKey(QStringLiteral("g")));
     QVERIFY(WaylandHarness::pressKey(QStringLiteral("a")));
-    QTRY_VERIFY(popupPlace(before).width() > 200);
+    QTRY_VERIFY2_WITH_TIMEOUT(popupPlace(before).width() > 200, qPrintable(harness::rectText(popupPlace(before))), 20000);
     QVERIFY(WaylandHarness::pressKey(QStringLiteral("Escape")));
-    QTRY_VERIFY(!popupPlace(before).isValid());
+    QTRY_VERIFY2_WITH_TIMEOUT(!popupPlace(before).isValid(), qPrintable(harness::rectText(popupPlace(before))), 20000);
     QVERIFY(WaylandHarness::pressAltKey(QStringLiteral("g")));
     QVERIFY(WaylandHarness::pressKey(QStringLiteral("n")));
     QCOMPARE(shownOnceLike(GameView::of(ReferenceGame())), GameView::of(ReferenceGame()));
@@ -179,13 +181,26 @@ void CompositorTest::exitFromTheGameMenu()
 {
     const QImage before = WaylandHarness::screenshot();
     QVERIFY(wayland_.click(kMenuTitle));
-    QRect menu;
-    QTRY_VERIFY((menu = popupPlace(before)).height() > 100);
+    // Measured once the menu is drawn whole, not while it is drawn.
+    const QImage shown = harness::steadyShot(WaylandHarness::screenshot,
+                                             [&](const QImage& shot) { return popupPlace(before, shot).height() > 100; });
+    QVERIFY(!shown.isNull());
+    const QRect menu = popupPlace(before, shown);
     // The items are rows of one height, with no separator between them.
     const QPoint exitItem(menu.left() + menu.width() / 4,
                           menu.top() + menu.height() * (2 * kExitRow + 1) / (2 * kMenuItemCount));
+    // The item under the pointer lights up once the menu has the pointer; a
+    // press that comes before, sway may drop.
+    QVERIFY(wayland_.moveTo(exitItem));
+    const QPoint exitOnScreen = wayland_.windowOrigin() + exitItem;
+    QVERIFY(!harness::steadyShot(WaylandHarness::screenshot, [&](const QImage& shot) {
+                 return shot.pixel(exitOnScreen) != shown.pixel(exitOnScreen);
+             }).isNull());
     QVERIFY(wayland_.click(exitItem));
-    QVERIFY(wayland_.waitForExit(10s));
+    QVERIFY2(wayland_.waitForExit(20s), qPrintable(QStringLiteral("the menu at %1, Exit clicked at %2,%3")
+                                                      .arg(harness::rectText(menu))
+                                                      .arg(exitItem.x())
+                                                      .arg(exitItem.y())));
     QCOMPARE(wayland_.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(wayland_.process().exitCode(), 0);
 }
@@ -194,7 +209,7 @@ void CompositorTest::exitFromTheGameMenu()
 void CompositorTest::altF4EndsTheProgram()
 {
     QVERIFY(WaylandHarness::pressAltKey(QStringLiteral("F4")));
-    QVERIFY(wayland_.waitForExit(10s));
+    QVERIFY(wayland_.waitForExit(20s));
     QCOMPARE(wayland_.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(wayland_.process().exitCode(), 0);
 }
@@ -206,9 +221,8 @@ GameView CompositorTest::shownOnceLike(const GameView& expected) const
 }
 
 // In window coordinates.
-QRect CompositorTest::popupPlace(const QImage& before) const
+QRect CompositorTest::popupPlace(const QImage& before, const QImage& now) const
 {
-    const QImage now = WaylandHarness::screenshot();
     const int top = wayland_.windowOrigin().y() + kMenuBarBottom + 1;
     const QRect below(0, top, now.width(), now.height() - top);
     const QRect changed = WaylandHarness::changedArea(before.copy(below), now.copy(below));

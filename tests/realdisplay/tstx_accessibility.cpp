@@ -177,14 +177,19 @@ void AccessibilityTest::keyboardGameIsTheMouseGame()
     PlayedGame byMouse(*x11_);
     AudioRecorder mouseCues;
     QVERIFY(mouseCues.start());
+    const qsizetype cues = played.size() + (undoLast ? 1 : 0);
     QVERIFY(byMouse.jump(played));
     if (undoLast) {
+        // The undo's cue heard apart from the last move's, however late
+        // that comes.
+        mouseCues.waitForSounds(played.size());
         QVERIFY(x11_->click(kClientOrigin + play::kBackground, Qt::LeftButton, Qt::ControlModifier));
         byMouse.paper().undo();
     }
     const GameView mouseView = byMouse.shown();
     QCOMPARE(mouseView, byMouse.expected());
     const QStringList mouseMenu = awaitTree({}).filter(QRegularExpression(QStringLiteral("^menu item '(Undo|Redo)'")));
+    mouseCues.waitForSounds(cues);
     QVERIFY(mouseCues.stop());
 
     // Then the same game by keyboard, in a new run of the program.
@@ -197,16 +202,18 @@ void AccessibilityTest::keyboardGameIsTheMouseGame()
     // Each move once the one before it shows, so that each cue is heard
     // apart, as with the mouse.
     ReferenceGame paper;
-    for (const MoveRecord& move : played) {
-        keys(keysOf(move, cursor));
-        QVERIFY(paper.jump(move));
+    for (qsizetype made = 0; made < played.size(); ++made) {
+        keys(keysOf(played[made], cursor));
+        QVERIFY(paper.jump(played[made]));
         QCOMPARE(GameView::await(*x11_, GameView::of(paper)), GameView::of(paper));
+        keyboardCues.waitForSounds(made + 1);
     }
     if (undoLast)
         keys(QStringLiteral("ctrl+z"));
     QCOMPARE(GameView::await(*x11_, mouseView), mouseView);
     const QStringList keyboardMenu = awaitTree(mouseMenu).filter(QRegularExpression(QStringLiteral("^menu item '(Undo|Redo)'")));
     QCOMPARE(keyboardMenu, mouseMenu);
+    keyboardCues.waitForSounds(cues);
     QVERIFY(keyboardCues.stop());
     QVERIFY2(keyboardCues.bursts().size() == mouseCues.bursts().size(),
              qPrintable(keyboardCues.burstsText() + QStringLiteral(" against ") + mouseCues.burstsText()));

@@ -86,10 +86,11 @@ void DesktopTest::cleanupTestCase()
 // A tiling window manager floats it rather than tiling it.
 void DesktopTest::windowFloatsCentredAtItsOwnSize()
 {
+    const QRect screen(QPoint(0, 0), X11Harness::screenSize());
+    const QRect frame = X11Harness::waitForFrameCentredOn(x11_->windowId(), screen, kCentredWithin);
     const QRect window = x11_->windowGeometry();
     QCOMPARE(window.size(), QSize(470, 470));
-    QCOMPARE(X11Harness::frameGeometry(x11_->windowId()), window);
-    const QRect screen = X11Harness::screenshot().rect();
+    QCOMPARE(frame, window);
     const QPoint offCentre = window.center() - screen.center();
     QVERIFY2(isWithin(offCentre, kCentredWithin), qPrintable(offBy(offCentre)));
 }
@@ -120,8 +121,8 @@ void DesktopTest::boxIsCentredAndGivesTheKeyboardBack()
         const QString box = x11_->waitForWindow(title);
         QVERIFY(!box.isEmpty());
         QVERIFY(!X11Harness::steadyWindowShot(box).isNull());
-        const QRect boxFrame = X11Harness::frameGeometry(box);
         const QRect windowFrame = X11Harness::frameGeometry(x11_->windowId());
+        const QRect boxFrame = X11Harness::waitForFrameCentredOn(box, windowFrame, kCentredWithin);
         const QPoint offCentre = boxFrame.center() - windowFrame.center();
         QVERIFY2(isWithin(offCentre, kCentredWithin),
                  qPrintable(offBy(offCentre) + QStringLiteral(": the box at %1,%2 %3x%4, the window at %5,%6 %7x%8")
@@ -134,7 +135,7 @@ void DesktopTest::boxIsCentredAndGivesTheKeyboardBack()
     }
     // And the last box's keys too: Alt+F4 ends the game.
     QVERIFY(X11Harness::pressKeys(QStringLiteral("alt+F4")));
-    QVERIFY(x11_->waitForExit(10s));
+    QVERIFY(x11_->waitForExit(20s));
     QCOMPARE(x11_->process().exitCode(), 0);
 }
 

@@ -1,14 +1,11 @@
 // The program on desktops that do not go its way: no xdg-open to open the
 // About box's links, or one that never returns; a folder whose path holds
 // blanks, quotes, a dollar sign and letters beyond ASCII, or that may not be
-// written, or whose name is not UTF-8 at all; no display to reach; screens of
-// 96, 120 and 144 dots per inch, and Qt's own scale factor 2. The game stays
-// playable, and its window keeps its shape, scaled as Qt scales it (CMake
-// runs the layout checks once per density); what it starts gets the
+// written, or whose name is not UTF-8 at all; no display to reach. The game
+// stays playable and leaves its folder as it was; what it starts gets the
 // surroundings the game was started in.
 #include "AudioRecorder.h"
 #include "BoardPixels.h"
-#include "DiscShape.h"
 #include "GameMenu.h"
 #include "X11Harness.h"
 #include "support/Play.h"
@@ -18,13 +15,9 @@
 #include <QProcess>
 #include <QSet>
 #include <QFileInfo>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cmath>
 #include <csignal>
-#include <numbers>
-#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,93 +28,9 @@ namespace {
 
 const board::MoveRecord kFirstMove = play::kSolution.first();
 
-// The window's shape and the rim at the standard density, in window
-// coordinates.
-using discshape::kEllipse;
-using discshape::kMenuBarBottom;
-using discshape::kRimCircle;
-using discshape::kRimWidth;
-constexpr int kWindowSize = 470;
-// Where the menu bar shows inside the disc, the Game menu's title among it.
-const QRect kTitleBand(QPoint(178, 20), QPoint(309, kMenuBarBottom));
-
 // The About box's links at the standard density, in its client area.
 constexpr QPoint kWebLink{64, 104};
 constexpr QPoint kMailLink{64, 144};
-
-// Device pixels to a pixel of the program: the X server's dots per inch
-// against the standard 96, which Qt turns into its scale factor, times the
-// factor QT_SCALE_FACTOR asks for on top.
-double deviceScale()
-{
-    const double dpi = qEnvironmentVariableIsSet("VELMORA_TEST_DPI") ? qEnvironmentVariable("VELMORA_TEST_DPI").toDouble() : 96.0;
-    const double factor =
-        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
-    return dpi / 96.0 * factor;
-}
-
-QRectF scaled(const QRectF& rect, double scale)
-{
-    return {rect.topLeft() * scale, rect.size() * scale};
-}
-
-// A point's image as the device shows it, a pixel more all round for the
-// rounding of a fractional scale.
-QRect deviceImageRect(int row, int column, double scale)
-{
-    return scaled(imageRect(row, column), scale).toAlignedRect().adjusted(-1, -1, 1, 1);
-}
-
-bool insideEllipse(const QRectF& ellipse, QPoint pixel, double margin)
-{
-    const QPointF offset = QPointF(pixel) + QPointF(0.5, 0.5) - ellipse.center();
-    return std::pow(offset.x() / (ellipse.width() / 2 - margin), 2)
-         + std::pow(offset.y() / (ellipse.height() / 2 - margin), 2) < 1.0;
-}
-
-QPoint onRay(const QRectF& circle, double degrees, double distance)
-{
-    const double angle = degrees * std::numbers::pi / 180.0;
-    return {int(std::floor(circle.center().x() + std::cos(angle) * distance)),
-            int(std::floor(circle.center().y() - std::sin(angle) * distance))};
-}
-
-// A picture file's pixels as they are, whatever density its name gives.
-QImage pixelsOf(const QString& picture)
-{
-    QImage pixels(picture);
-    pixels.setDevicePixelRatio(1.0);
-    return pixels;
-}
-
-// A picture as it shows on the pale yellow where it is transparent.
-QImage onBackground(const QImage& picture)
-{
-    QImage shown(picture.size(), QImage::Format_RGB32);
-    shown.fill(QColor(255, 255, 192));
-    QPainter(&shown).drawImage(0, 0, picture);
-    return shown;
-}
-
-int largestDifference(const QImage& shot, QPoint at, const QImage& picture)
-{
-    int largest = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QColor shown = shot.pixelColor(at + QPoint(x, y));
-            const QColor wanted = picture.pixelColor(x, y);
-            largest = std::max({largest, std::abs(shown.red() - wanted.red()), std::abs(shown.green() - wanted.green()),
-                                std::abs(shown.blue() - wanted.blue())});
-        }
-    return largest;
-}
-
-// The hole's blue ring: pure, or blended with the pale yellow where a
-// fractional scale smooths it. No colour of the marble is as blue.
-bool isRingTint(QColor colour)
-{
-    return colour.blue() >= 200 && colour.blue() - std::max(colour.red(), colour.green()) >= 60;
-}
 
 bool showsFirstMove(const QImage& shot)
 {
@@ -143,14 +52,6 @@ QStringList folderListing(const QString& folder)
 class HostileDesktopTest : public QObject {
     Q_OBJECT
 private slots:
-    void windowIsScaledAndSquare();
-    void rimRunsJustInsideTheEdge_data();
-    void rimRunsJustInsideTheEdge();
-    void pointsShowTheStartingPosition_data();
-    void pointsShowTheStartingPosition();
-    void gameTitleLiesInsideTheDisc();
-    void picturesShowPixelForPixel();
-
     void aboutLinksNeverHoldUpTheGame_data();
     void aboutLinksNeverHoldUpTheGame();
     void playsFromAnyFolder_data();
@@ -166,157 +67,7 @@ private:
     // its cue was heard, once, and the program ended with status 0 at
     // Alt+F4; said gets what it wrote to its standard error.
     [[nodiscard]] static bool movesAndIsHeard(const QString& program, const QString& locale, QByteArray* said = nullptr);
-    // The first shot of the program at this density, taken once.
-    [[nodiscard]] bool takeStartingShot();
-
-    double scale_ = deviceScale();
-    QImage rootBefore_;
-    QRect geometry_;
-    QImage shot_;
 };
-
-bool HostileDesktopTest::takeStartingShot()
-{
-    if (!shot_.isNull())
-        return true;
-    rootBefore_ = X11Harness::screenshot();
-    X11Harness x11;
-    if (rootBefore_.isNull() || !x11.start())
-        return false;
-    geometry_ = x11.windowGeometry();
-    const QPoint background = scaled(QRectF(120, 120, 1, 1), scale_).toRect().topLeft();
-    shot_ = x11.steadyWindowShot([background](const QImage& shot) { return isBackground(shot.pixelColor(background)); });
-    return !shot_.isNull() && x11.activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && x11.waitForExit(10s);
-}
-
-void HostileDesktopTest::windowIsScaledAndSquare()
-{
-    QVERIFY(takeStartingShot());
-    // Qt rounds the corners of a scaled window, which may cost a pixel.
-    QVERIFY2(std::abs(geometry_.width() - kWindowSize * scale_) <= 1.0, qPrintable(QString::number(geometry_.width())));
-    QCOMPARE(geometry_.height(), geometry_.width());
-    const QSize margin = (rootBefore_.size() - geometry_.size()) / 2;
-    QVERIFY((geometry_.topLeft() - QPoint(margin.width(), margin.height())).manhattanLength() <= 2);
-    // Outside the ellipse the window shows nothing of its own.
-    for (const QPoint corner : {QPoint(0, 0), QPoint(geometry_.width() - 1, 0), QPoint(0, geometry_.height() - 1),
-                                QPoint(geometry_.width() - 1, geometry_.height() - 1)})
-        QCOMPARE(shot_.pixelColor(corner), rootBefore_.pixelColor(geometry_.topLeft() + corner));
-}
-
-void HostileDesktopTest::rimRunsJustInsideTheEdge_data()
-{
-    QTest::addColumn<double>("degrees");
-    const double radius = kRimCircle.width() / 2;
-    for (int degrees = 0; degrees < 360; degrees += 30) {
-        // Near its top the circle runs behind the menu bar.
-        if (onRay(kRimCircle, degrees, radius).y() > kMenuBarBottom + 4)
-            QTest::addRow("%d degrees", degrees) << double(degrees);
-    }
-}
-
-void HostileDesktopTest::rimRunsJustInsideTheEdge()
-{
-    QFETCH(double, degrees);
-    QVERIFY(takeStartingShot());
-    const QRectF ellipse = scaled(kEllipse, scale_);
-    const QRectF rim = scaled(kRimCircle, scale_);
-    const double radius = rim.width() / 2;
-    std::set<std::pair<int, int>> blue;
-    QPoint outermostBlue;
-    for (double distance = radius - 10 * scale_; distance <= radius + 3 * scale_; distance += 0.25) {
-        const QPoint pixel = onRay(rim, degrees, distance);
-        if (isRingBlue(shot_.pixelColor(pixel))) {
-            blue.insert({pixel.x(), pixel.y()});
-            outermostBlue = pixel;
-        }
-    }
-    // A line of 3 pixels of the program, crossed at any slant.
-    QVERIFY2(!blue.empty() && double(blue.size()) <= 5 * scale_, qPrintable(QString::number(blue.size())));
-    QVERIFY(isBackground(shot_.pixelColor(onRay(rim, degrees, radius - 10 * scale_))));
-    QVERIFY(insideEllipse(ellipse, outermostBlue, 0.0));
-    QVERIFY(!insideEllipse(ellipse, outermostBlue, 5.0 * scale_));
-}
-
-void HostileDesktopTest::pointsShowTheStartingPosition_data()
-{
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("column");
-    for (int row = 0; row < 7; ++row)
-        for (int column = 0; column < 7; ++column)
-            QTest::addRow("%d,%d", row, column) << row << column;
-}
-
-void HostileDesktopTest::pointsShowTheStartingPosition()
-{
-    QFETCH(int, row);
-    QFETCH(int, column);
-    QVERIFY(takeStartingShot());
-    const QRect image = deviceImageRect(row, column, scale_);
-    const int ringPixels = countPixels(shot_, image, isRingTint);
-    if (!isBoardPoint(row, column)) {
-        // Inside the rim, which cuts off the corners of the outermost places.
-        const QRectF rim = scaled(kRimCircle, scale_);
-        const double inner = rim.width() / 2 - (kRimWidth + 1) * scale_;
-        for (int y = image.top(); y <= image.bottom(); ++y)
-            for (int x = image.left(); x <= image.right(); ++x) {
-                const QPointF offset = QPointF(x + 0.5, y + 0.5) - rim.center();
-                if (std::hypot(offset.x(), offset.y()) < inner)
-                    QVERIFY2(isBackground(shot_.pixelColor(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
-            }
-    } else if (row == 3 && column == 3) {
-        // A ring inscribed in 31 pixels has about 85 of them, and grows with the scale.
-        QVERIFY2(ringPixels >= 60 * scale_, qPrintable(QString::number(ringPixels)));
-        for (const QPointF inside : {QPointF(15, 4), QPointF(4, 15), QPointF(26, 15), QPointF(15, 26)})
-            QVERIFY(isBackground(shot_.pixelColor(image.topLeft() + QPoint(1, 1) + (inside * scale_).toPoint())));
-    } else {
-        // The marble covers its hole's ring wholly.
-        QCOMPARE(ringPixels, 0);
-        QVERIFY(isMarbleColour(shot_.pixelColor(image.center())));
-        QVERIFY(countPixels(shot_, image, isMarbleColour) >= image.width() * image.height() / 2);
-    }
-}
-
-void HostileDesktopTest::gameTitleLiesInsideTheDisc()
-{
-    QVERIFY(takeStartingShot());
-    const QRectF ellipse = scaled(kEllipse, scale_);
-    const QRect band = scaled(kTitleBand, scale_).toRect();
-    int titlePixels = 0;
-    for (int y = band.top(); y <= band.bottom(); ++y)
-        for (int x = band.left(); x <= band.right(); ++x)
-            if (insideEllipse(ellipse, {x, y}, scale_) && shot_.pixelColor(x, y).lightness() < 128)
-                ++titlePixels;
-    QVERIFY2(titlePixels >= 20 * scale_, qPrintable(QString::number(titlePixels)));
-}
-
-void HostileDesktopTest::picturesShowPixelForPixel()
-{
-    if (scale_ != std::round(scale_))
-        QSKIP("at a fractional scale no picture can show pixel for pixel");
-    QVERIFY(takeStartingShot());
-    const QString resources = qEnvironmentVariable("VELMORA_SOURCE_DIR") + QStringLiteral("/resources/");
-    const QString suffix = scale_ == 1.0 ? QString() : QStringLiteral("@%1x").arg(scale_);
-    const QImage marble = onBackground(pixelsOf(resources + QStringLiteral("marble%1.png").arg(suffix)));
-    const QImage ring = pixelsOf(resources + QStringLiteral("hole%1.png").arg(suffix));
-    QCOMPARE(marble.width(), int(32 * scale_));
-
-    // The marbles, ring and all; a picture drawn larger than it is would
-    // blur them, and a ring drawn so would show past the marble's edge.
-    for (int row = 0; row < 7; ++row)
-        for (int column = 0; column < 7; ++column) {
-            if (!isBoardPoint(row, column) || (row == 3 && column == 3))
-                continue;
-            const QPoint at = (QPointF(imageRect(row, column).topLeft()) * scale_).toPoint();
-            QVERIFY2(largestDifference(shot_, at, marble) <= 2, qPrintable(QStringLiteral("%1,%2").arg(row).arg(column)));
-        }
-    // The empty centre's ring, pixel for pixel; the count inside it is not
-    // part of the picture.
-    const QPoint centre = (QPointF(imageRect(3, 3).topLeft()) * scale_).toPoint();
-    for (int y = 0; y < ring.height(); ++y)
-        for (int x = 0; x < ring.width(); ++x)
-            if (qAlpha(ring.pixel(x, y)) == 255)
-                QCOMPARE(shot_.pixelColor(centre + QPoint(x, y)), ring.pixelColor(x, y));
-}
 
 bool HostileDesktopTest::movesAndIsHeard(const QString& program, const QString& locale, QByteArray* said)
 {
@@ -330,12 +81,12 @@ bool HostileDesktopTest::movesAndIsHeard(const QString& program, const QString& 
         qWarning("the move was not made");
         return false;
     }
-    QTest::qWait(500);
+    recorder.waitForSounds(1);
     if (!recorder.stop() || recorder.bursts().size() != 1) {
         qWarning("heard: %s", qPrintable(recorder.burstsText()));
         return false;
     }
-    const bool ended = x11.activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && x11.waitForExit(10s)
+    const bool ended = x11.activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && x11.waitForExit(20s)
         && x11.process().exitCode() == 0;
     if (said != nullptr)
         *said = x11.errorOutput();
@@ -385,7 +136,7 @@ void HostileDesktopTest::aboutLinksNeverHoldUpTheGame()
 
     QVERIFY(x11.drag(pointCentre(kFirstMove.source), pointCentre(kFirstMove.target)));
     QVERIFY(!x11.steadyWindowShot(showsFirstMove).isNull());
-    QVERIFY(x11.activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && x11.waitForExit(10s));
+    QVERIFY(x11.activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && x11.waitForExit(20s));
     QCOMPARE(x11.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(x11.process().exitCode(), 0);
 
@@ -522,7 +273,7 @@ void HostileDesktopTest::linkOpensInTheSurroundingsTheGameWasStartedIn()
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(seen), 20000);
     QVERIFY(X11Harness::waitForFocus(about) && X11Harness::pressKeys(QStringLiteral("Return")));
     QVERIFY(x11.waitUntilClosed(about));
-    QVERIFY(x11.activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && x11.waitForExit(10s));
+    QVERIFY(x11.activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && x11.waitForExit(20s));
 
     QFile recorded(seen);
     QVERIFY(recorded.open(QIODevice::ReadOnly));

@@ -234,8 +234,8 @@ private:
     [[nodiscard]] bool makeNextMove();
     // Ctrl+click, Shift+click, and waits until the board shows each.
     [[nodiscard]] bool undoAndRedoLastMove();
-    // How long the next move's cue sounded; -1 ms if no recording was made.
-    std::chrono::milliseconds cueOfNextMove();
+    // Whether the next move's cue sounds as long as length, none for 0 ms.
+    [[nodiscard]] bool nextCueSoundsFor(std::chrono::milliseconds length);
     [[nodiscard]] bool putInPlace(const QString& file);
 
     QTemporaryDir programFolder_;
@@ -290,7 +290,7 @@ bool HostileSoundTest::startGame(const QProcessEnvironment& environment)
 
 bool HostileSoundTest::quitGame()
 {
-    const bool quit = game_->activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && game_->waitForExit(10s)
+    const bool quit = game_->activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && game_->waitForExit(20s)
         && game_->process().exitStatus() == QProcess::NormalExit && game_->process().exitCode() == 0;
     if (!quit)
         qWarning("the game did not end cleanly: %s", game_->errorOutput().constData());
@@ -323,13 +323,15 @@ bool HostileSoundTest::undoAndRedoLastMove()
         && !game_->steadyWindowShot([last](const QImage& shot) { return showsMove(shot, last); }).isNull();
 }
 
-std::chrono::milliseconds HostileSoundTest::cueOfNextMove()
+bool HostileSoundTest::nextCueSoundsFor(std::chrono::milliseconds length)
 {
     AudioRecorder recorder;
     if (!recorder.start() || !makeNextMove())
-        return -1ms;
-    QTest::qWait(static_cast<int>(kLongestCue.count()));
-    return recorder.stop() ? recorder.loudTime() : -1ms;
+        return heardFor(-1ms, length);
+    // However late the cue comes; and then as long as the longest cue, so
+    // that one longer than expected, or one where none should be, is heard.
+    recorder.waitForSounds(length > 0ms ? 1 : 0);
+    return heardFor(recorder.stop(kLongestCue) ? recorder.loudTime() : -1ms, length);
 }
 
 bool HostileSoundTest::putInPlace(const QString& file)
@@ -376,11 +378,13 @@ void HostileSoundTest::nextCuePlaysWhatLiesThere()
         QVERIFY(makeTone(newFile, soxOptions, std::chrono::milliseconds(milliseconds)));
 
     const bool whileCuePlays = change != Change::Replace && change != Change::Remove;
+    AudioRecorder longCue;
     if (whileCuePlays) {
         QVERIFY(putInPlace(longTone_));
+        QVERIFY(longCue.start());
         QVERIFY(makeNextMove());
         // Well into the long tone, while its file is being read.
-        QTest::qWait(300);
+        QVERIFY(longCue.waitForLoudTime(300ms));
     }
     switch (change) {
     case Change::Replace:
@@ -406,10 +410,13 @@ void HostileSoundTest::nextCuePlaysWhatLiesThere()
         QVERIFY(QFile::remove(dropWav_));
         break;
     }
-    if (whileCuePlays)
-        QTest::qWait(static_cast<int>(kLongestCue.count()));
+    if (whileCuePlays) {
+        // The long cue over, or cut short, before the next move.
+        longCue.waitForSounds(1);
+        QVERIFY(longCue.stop());
+    }
 
-    QVERIFY(heardFor(cueOfNextMove(), std::chrono::milliseconds(milliseconds)));
+    QVERIFY(nextCueSoundsFor(std::chrono::milliseconds(milliseconds)));
 }
 
 void HostileSoundTest::strangeDropWavKeepsMovesGoing_data()
@@ -432,14 +439,14 @@ void HostileSoundTest::strangeDropWavKeepsMovesGoing()
         QCOMPARE(::mkfifo(QFile::encodeName(dropWav_).constData(), 0600), 0);
     }
 
-    QVERIFY(heardFor(cueOfNextMove(), 0ms));
+    QVERIFY(nextCueSoundsFor(0ms));
     // The service is neither stuck on the file nor still busy with it: the
     // next cue, from a proper file, sounds whole.
     const QString proper = tones_.filePath(QStringLiteral("proper.wav"));
     QVERIFY(makeTone(proper, {}, 400ms));
     QFile::remove(dropWav_);
     QVERIFY(putInPlace(proper));
-    QVERIFY(heardFor(cueOfNextMove(), 400ms));
+    QVERIFY(nextCueSoundsFor(400ms));
 }
 
 void HostileSoundTest::gamePlaysOnWithoutSoundServer()
@@ -515,6 +522,8 @@ void HostileSoundTest::gameNeverStartsASoundServer()
     QVERIFY(gameStarted);
     QVERIFY(makeNextMove());
     QVERIFY(makeNextMove());
+    // Nothing to wait for: a server started would leave its note within the
+    // time the longest cue lasts.
     QTest::qWait(static_cast<int>(kLongestCue.count()));
     QVERIFY(!QFile::exists(started));
     QVERIFY(quitGame());
@@ -577,10 +586,11 @@ void HostileSoundTest::gamePlaysOnWithoutItsSoundPlugin()
     QVERIFY(recorder.start());
     QVERIFY(makeNextMove());
     QVERIFY(makeNextMove());
-    QTest::qWait(static_cast<int>(kLongestCue.count()));
-    QVERIFY(recorder.stop());
+    QVERIFY(recorder.stop(kLongestCue));
     QCOMPARE(recorder.loudTime().count(), 0);
-    // Said once, for whoever looks at the program's output.
+    // Said once, for whoever looks at the program's output, as soon as the
+    // first cue finds no player.
+    QVERIFY(QTest::qWaitFor([this] { return game_->errorOutput().contains("Velmora cannot play sounds"); }, 20000));
     QCOMPARE(game_->errorOutput().count("Velmora cannot play sounds"), 1);
     QVERIFY(quitGame());
 }
@@ -588,11 +598,13 @@ void HostileSoundTest::gamePlaysOnWithoutItsSoundPlugin()
 void HostileSoundTest::cueReturnsWithTheSoundServer()
 {
     QVERIFY(putInPlace(longTone_));
-    QVERIFY(heardFor(cueOfNextMove(), 1000ms));
+    QVERIFY(nextCueSoundsFor(1000ms));
 
     // The server goes away while a cue plays.
+    AudioRecorder cutOff;
+    QVERIFY(cutOff.start());
     QVERIFY(makeNextMove());
-    QTest::qWait(200);
+    QVERIFY(cutOff.waitForLoudTime(200ms));
     QCOMPARE(QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("exit")}), 0);
     QVERIFY(waitForSoundServer(false));
     QVERIFY(makeNextMove());
@@ -605,7 +617,7 @@ void HostileSoundTest::cueReturnsWithTheSoundServer()
     QVERIFY(restartedServer_.waitForStarted());
     QVERIFY(waitForSoundServer(true));
 
-    QVERIFY(heardFor(cueOfNextMove(), 1000ms));
+    QVERIFY(nextCueSoundsFor(1000ms));
 }
 
 bool HostileSoundTest::playFromShare(const StallingShare& share)
@@ -618,7 +630,7 @@ void HostileSoundTest::stalledShareDropsTheCueOfItsMove()
 {
     StallingShare share(longTone_);
     QVERIFY(playFromShare(share));
-    QVERIFY(heardFor(cueOfNextMove(), 1000ms));
+    QVERIFY(nextCueSoundsFor(1000ms));
 
     // The move shows while its cue's file does not answer, and the cue is
     // not heard once the share answers again, long after the move.
@@ -626,14 +638,14 @@ void HostileSoundTest::stalledShareDropsTheCueOfItsMove()
     QVERIFY(recorder.start());
     QVERIFY(share.stall());
     QVERIFY(makeNextMove());
+    // The share stays silent a good while: long after the move.
     QTest::qWait(2000);
     QVERIFY(share.answer());
-    QTest::qWait(static_cast<int>(kLongestCue.count()));
-    QVERIFY(recorder.stop());
+    QVERIFY(recorder.stop(kLongestCue));
     QCOMPARE(recorder.loudTime().count(), 0);
 
     // Nor is the service stuck: the next cue sounds whole.
-    QVERIFY(heardFor(cueOfNextMove(), 1000ms));
+    QVERIFY(nextCueSoundsFor(1000ms));
     QVERIFY(putInPlace(longTone_));
 }
 
@@ -653,10 +665,13 @@ void HostileSoundTest::exitDoesNotWaitForAStalledShare()
     QVERIFY(playFromShare(share));
     if (!whileCuePlays)
         QVERIFY(share.stall());
+    AudioRecorder cue;
+    QVERIFY(cue.start());
     QVERIFY(makeNextMove());
     if (whileCuePlays) {
-        QTest::qWait(100);
+        QVERIFY(cue.waitForLoudTime(100ms));
         QVERIFY(share.stall());
+        // Nothing shows the player stuck on the file: a while to get there.
         QTest::qWait(500);
     }
 

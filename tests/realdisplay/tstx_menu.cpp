@@ -167,6 +167,7 @@ void GameMenuOnScreenTest::ctrlAndShiftClickUndoAndRedo()
         QVERIFY(clicks[click] == Qt::ControlModifier ? undoByClick(place) : redoByClick(place));
         QCOMPARE(game_->shown(), game_->expected());
     }
+    recorder.waitForSounds(4);
     QVERIFY(recorder.stop());
     // Each undo and redo that acted, and only those.
     QVERIFY2(recorder.bursts().size() == 4, qPrintable(recorder.burstsText()));
@@ -232,6 +233,7 @@ void GameMenuOnScreenTest::soundItemSilencesUndoAndRedo()
     QVERIFY(heard.start());
     QVERIFY(undoByClick(nudged(kBackground, 0)));
     QCOMPARE(game_->shown(), game_->expected());
+    heard.waitForSounds(1);
     QVERIFY(heard.stop());
     QVERIFY2(heard.bursts().size() == 1, qPrintable(heard.burstsText()));
 }
@@ -304,7 +306,8 @@ void GameMenuOnScreenTest::aboutBoxShowsIconTitleAndLinks()
         QVERIFY(countPixels(shot, link, isLinkBlue) >= 20);
         QCOMPARE(countPixels(shot, link, isLinkRed), 0);
     }
-    const QPoint offCentre = X11Harness::frameGeometry(box).center() - X11Harness::frameGeometry(x11_->windowId()).center();
+    const QRect windowFrame = X11Harness::frameGeometry(x11_->windowId());
+    const QPoint offCentre = X11Harness::waitForFrameCentredOn(box, windowFrame, kCentredWithin).center() - windowFrame.center();
     QVERIFY2(std::abs(offCentre.x()) <= kCentredWithin && std::abs(offCentre.y()) <= kCentredWithin,
              qPrintable(QStringLiteral("the box's middle is %1,%2 off the board's").arg(offCentre.x()).arg(offCentre.y())));
 }
@@ -351,7 +354,7 @@ void GameMenuOnScreenTest::aboutLinkTurnsRedAndOpensItsAddressOnce()
 
     // The opener runs on its own; by the time the box has been closed a
     // second call from the same click would have come too.
-    QVERIFY(QTest::qWaitFor([this] { return !desktop_.opened().isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return !desktop_.opened().isEmpty(); }, 20000));
     QVERIFY(X11Harness::waitForFocus(box));
     QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
     QVERIFY(x11_->waitUntilClosed(box));
@@ -369,7 +372,7 @@ void GameMenuOnScreenTest::exitEndsTheProgramWithStatusZero()
 {
     QFETCH(bool, byMouse);
     QVERIFY(choose(Item::Exit, byMouse));
-    QVERIFY(x11_->waitForExit(10s));
+    QVERIFY(x11_->waitForExit(20s));
     QCOMPARE(x11_->process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(x11_->process().exitCode(), 0);
 }

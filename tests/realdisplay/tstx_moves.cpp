@@ -81,6 +81,7 @@ void MovesOnScreenTest::firstMoveJumpsAndIsHeard()
                                   {17}};
     QCOMPARE(GameView::await(*x11_, afterFirstMove), afterFirstMove);
     QCOMPARE(CountGlyph::read(x11_->windowShot(), counterRect(17)).size(), 2);
+    recorder.waitForSounds(1);
     QVERIFY(recorder.stop());
     QVERIFY2(recorder.bursts().size() == 1, qPrintable(recorder.burstsText()));
 }
@@ -122,6 +123,7 @@ void MovesOnScreenTest::illegalDropPutsTheMarbleBackSilently()
 
     QVERIFY(x11_->drag(pointCentre(source), dropAt));
     QCOMPARE(game_->shown(), game_->expected());
+    recorder.waitForSounds(before.size());
     QVERIFY(recorder.stop());
     // Only the moves before it are heard.
     QVERIFY2(recorder.bursts().size() == before.size(), qPrintable(recorder.burstsText()));
@@ -176,6 +178,7 @@ void MovesOnScreenTest::tenMovesHalfASecondApartAreEachHeard()
         drops << std::chrono::milliseconds(clock.elapsed());
     }
     QCOMPARE(game_->shown(), game_->expected());
+    recorder.waitForSounds(moves.size());
     QVERIFY(recorder.stop());
 
     const QList<AudioRecorder::Burst> bursts = recorder.bursts();
@@ -206,6 +209,7 @@ void MovesOnScreenTest::soundSwitchedOffInTheMenuSilencesMoves()
     QVERIFY(heard.start());
     QVERIFY(game_->jump(play::kSolution[1]));
     QCOMPARE(game_->shown(), game_->expected());
+    heard.waitForSounds(1);
     QVERIFY(heard.stop());
     QVERIFY2(heard.bursts().size() == 1, qPrintable(heard.burstsText()));
 }

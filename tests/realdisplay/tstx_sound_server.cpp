@@ -50,6 +50,7 @@ void SoundServerTest::recordsWhatIsPlayed()
     AudioRecorder recorder;
     QVERIFY(recorder.start());
     QCOMPARE(QProcess::execute(QStringLiteral("paplay"), {sound}), 0);
+    recorder.waitForSounds(bursts);
     QVERIFY(recorder.stop());
 
     QCOMPARE(recorder.bursts().size(), bursts);

@@ -2,7 +2,6 @@
 
 #include "board/BoardGeometry.h"
 #include "board/MoveHistory.h"
-#include "board/MoveRule.h"
 
 #include <QList>
 #include <cstdint>
@@ -11,7 +10,7 @@
 // The game as a player keeps it on paper: the marbles on the cross, the
 // moves made and those taken back that could be made again, and the hole the
 // counter stands in. It knows nothing of the window, so that the window can
-// be checked against it; only the jump rule itself is shared.
+// be checked against it, and works out the jump rule for itself.
 class ReferenceGame {
 public:
     ReferenceGame() { newGame(); }
@@ -52,9 +51,7 @@ public:
     // could have been made again.
     bool jump(board::MoveRecord move)
     {
-        if (!holds(move.source) || !onCross(move.target) || holds(move.target))
-            return false;
-        if (!board::jumpedPoint(move.source, move.target, marbles_))
+        if (!legalJumps().contains(move))
             return false;
         records_.resize(moveNo_);
         records_ << move;

@@ -134,6 +134,7 @@ void WindowsProgramTest::legalDragJumpsAndIsHeard()
     QVERIFY(recorder.start());
     QVERIFY(game_->jump(play::kSolution[0]));
     QCOMPARE(game_->shown(), game_->expected());
+    recorder.waitForSounds(1);
     QVERIFY(recorder.stop());
     QVERIFY2(recorder.bursts().size() == 1, qPrintable(recorder.burstsText()));
 }
@@ -151,6 +152,7 @@ void WindowsProgramTest::ctrlClickUndoesAndShiftClickRedoes()
     game_->paper().redo();
     QVERIFY(x11_->click(kOtherBackground, Qt::LeftButton, Qt::ShiftModifier));
     QCOMPARE(game_->shown(), game_->expected());
+    recorder.waitForSounds(2);
     QVERIFY(recorder.stop());
     QVERIFY2(recorder.bursts().size() == 2, qPrintable(recorder.burstsText()));
 }
@@ -216,6 +218,7 @@ void WindowsProgramTest::silentWithoutDropWavUntilItIsBack()
     QVERIFY(again.start());
     QVERIFY(game_->jump(play::kSolution[2]));
     QCOMPARE(game_->shown(), game_->expected());
+    again.waitForSounds(1);
     QVERIFY(again.stop());
     QVERIFY2(again.bursts().size() == 1, qPrintable(again.burstsText()));
     QVERIFY(gamemenu::chooseByKeys(*x11_, Item::Exit));
