@@ -10,9 +10,9 @@
 #include "version.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QPalette>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -28,8 +28,8 @@ constexpr int kClientHeightTwips = 2955;
 
 void placeTwips(QWidget* control, int left, int top, int width, int height)
 {
-    control->setGeometry(platform::twipsToPixelsX(left), platform::twipsToPixelsY(top),
-                         platform::twipsToPixelsX(width), platform::twipsToPixelsY(height));
+    control->setGeometry(platform::twipsToPixelsX(left), platform::twipsToPixelsY(top), platform::twipsToPixelsX(width),
+                         platform::twipsToPixelsY(height));
 }
 
 void setForeColor(QWidget* control, QRgb colour)
@@ -73,7 +73,8 @@ void addLine(QWidget* parent, const char* name, QRgb colour, int left, int right
     line->setPalette(palette);
     line->setAutoFillBackground(true);
     const int leftPixels = platform::twipsToPixelsX(left);
-    line->setGeometry(leftPixels, platform::twipsToPixelsY(top), platform::twipsToPixelsX(right) - leftPixels, widthPixels);
+    line->setGeometry(leftPixels, platform::twipsToPixelsY(top), platform::twipsToPixelsX(right) - leftPixels,
+                      widthPixels);
 }
 
 QString webAddress()
@@ -108,8 +109,8 @@ void frmAbout::ShowAboutForm(const QString& strTitle, const std::optional<QPixma
     // it.
     auto* form = new frmAbout(askingWindow());
     form->setAttribute(Qt::WA_DeleteOnClose);
-    form->lblTitle->setText(strTitle + QStringLiteral(" Version ") + QString::number(version::kMajor)
-                            + QLatin1Char('.') + QString::number(version::kMinor) + QLatin1Char('.')
+    form->lblTitle->setText(strTitle + QStringLiteral(" Version ") + QString::number(version::kMajor) + QLatin1Char('.')
+                            + QString::number(version::kMinor) + QLatin1Char('.')
                             + QString::number(version::kRevision));
     form->lblCopyright->setText(QString::fromUtf8(version::kCopyright));
     form->lblDistribute->setText(QString());
@@ -126,8 +127,7 @@ void frmAbout::ShowAboutForm(const QString& strTitle, const std::optional<QPixma
     form->exec();
 }
 
-frmAbout::frmAbout(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+frmAbout::frmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setFixedSize(platform::twipsToPixelsX(kClientWidthTwips), platform::twipsToPixelsY(kClientHeightTwips));
 

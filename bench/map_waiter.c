@@ -57,10 +57,11 @@ static int belongsTo(Display* display, Window window, pid_t pid)
     unsigned char* data = NULL;
     int ours = 1;
     windowGone = 0;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
+            == Success
         && data != NULL) {
         if (type == XA_CARDINAL && format == 32 && count == 1)
-            ours = (pid_t)*(unsigned long*)data == pid;
+            ours = (pid_t) * (unsigned long*)data == pid;
         XFree(data);
     }
     return ours && !windowGone;

@@ -88,7 +88,8 @@ void report(const char* name, std::vector<qint64> nanoseconds)
     const std::size_t n = nanoseconds.size();
     const double median = n % 2 ? nanoseconds[n / 2] : (nanoseconds[n / 2 - 1] + nanoseconds[n / 2]) / 2.0;
     const qint64 p95 = nanoseconds[(n * 95 + 99) / 100 - 1];
-    std::printf("%s %.1f %.1f %.1f %.1f %zu\n", name, median / 1e3, p95 / 1e3, nanoseconds.back() / 1e3, first / 1e3, n);
+    std::printf("%s %.1f %.1f %.1f %.1f %zu\n", name, median / 1e3, p95 / 1e3, nanoseconds.back() / 1e3, first / 1e3,
+                n);
     std::fflush(stdout);
 }
 

@@ -3,9 +3,7 @@
 #include "board/BoardGeometry.h"
 
 BoardImage::BoardImage(const QString& arrayName, std::int16_t index, QWidget* parent)
-    : QLabel(parent)
-    , arrayName_(arrayName)
-    , index_(index)
+        : QLabel(parent), arrayName_(arrayName), index_(index)
 {
     setObjectName(QStringLiteral("%1_%2").arg(arrayName).arg(index));
     resize(board::kImageSize, board::kImageSize);

@@ -7,8 +7,7 @@ constexpr int kLineWidth = 3;
 constexpr QColor kBorderBlue{0, 0, 255};
 }
 
-BorderCircle::BorderCircle(QWidget* parent)
-    : QWidget(parent)
+BorderCircle::BorderCircle(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("shpBorder"));
     setAttribute(Qt::WA_TransparentForMouseEvents);

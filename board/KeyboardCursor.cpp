@@ -12,8 +12,7 @@ constexpr int kPickedUpFrameWidth = 4;
 
 }
 
-KeyboardCursor::KeyboardCursor(QWidget* board)
-    : QWidget(board)
+KeyboardCursor::KeyboardCursor(QWidget* board) : QWidget(board)
 {
     setObjectName(QStringLiteral("keyboardCursor"));
     setAttribute(Qt::WA_TransparentForMouseEvents);

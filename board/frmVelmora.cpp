@@ -5,11 +5,11 @@
 #include "board/BorderCircle.h"
 #include "board/Instructions.h"
 #include "board/KeyboardCursor.h"
-#include "board/accessible/BoardNarrator.h"
 #include "board/MarbleDrag.h"
-#include "board/MoveRule.h"
-#include "platform/files/ProgramFolder.h"
 #include "board/ModifierMask.h"
+#include "board/MoveRule.h"
+#include "board/accessible/BoardNarrator.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/window/CentredPlacement.h"
 #include "platform/window/KeyboardReturn.h"
 #include "platform/window/OwnToolWindowFrame.h"
@@ -134,7 +134,8 @@ void frmVelmora::Form_Load()
     platform::setOuterHeightTwips(this, kRegionSizeTwips);
     const int widthPixels = platform::twipsToPixelsX(platform::outerWidthTwips(this));
     const int heightPixels = platform::twipsToPixelsY(platform::outerHeightTwips(this));
-    platform::setWindowRegion(this, platform::createEllipticRegion(kRegionTopLeft.x(), kRegionTopLeft.y(), widthPixels, heightPixels));
+    platform::setWindowRegion(
+        this, platform::createEllipticRegion(kRegionTopLeft.x(), kRegionTopLeft.y(), widthPixels, heightPixels));
     platform::setOuterHeightTwips(this, kWindowSizeTwips);
     platform::setOuterWidthTwips(this, kWindowSizeTwips);
     platform::keepSize(this);
@@ -288,12 +289,14 @@ void frmVelmora::imgHole_MouseDown(std::int16_t, Qt::MouseButton button, std::in
 
 void frmVelmora::mnuAbout_Click()
 {
-    frmAbout::ShowAboutForm(QStringLiteral("Velmora"), windowIcon().pixmap(QSize(board::kImageSize, board::kImageSize)));
+    frmAbout::ShowAboutForm(QStringLiteral("Velmora"),
+                            windowIcon().pixmap(QSize(board::kImageSize, board::kImageSize)));
 }
 
 void frmVelmora::mnuInstructions_Click()
 {
-    QMessageBox box(QMessageBox::Information, board::kInstructionsTitle, board::kInstructionsText, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, board::kInstructionsTitle, board::kInstructionsText, QMessageBox::Ok,
+                    this);
     platform::centreOverOwner(&box);
     platform::closeOnAltF4(&box);
     platform::returnKeyboardOnClose(&box);
@@ -337,8 +340,7 @@ bool frmVelmora::eventFilter(QObject* watched, QEvent* event)
         return (watched == client_ && boardKey(static_cast<QKeyEvent*>(event))) || QWidget::eventFilter(watched, event);
     case QEvent::DragEnter:
     case QEvent::DragMove:
-    case QEvent::Drop:
-        return routeDrop(watched, static_cast<QDropEvent*>(event));
+    case QEvent::Drop: return routeDrop(watched, static_cast<QDropEvent*>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         hideCursor();
@@ -363,8 +365,7 @@ bool frmVelmora::eventFilter(QObject* watched, QEvent* event)
             Form_MouseDown(press->button(), shift, at.x(), at.y());
         return true;
     }
-    default:
-        return QWidget::eventFilter(watched, event);
+    default: return QWidget::eventFilter(watched, event);
     }
 }
 
@@ -400,7 +401,8 @@ bool frmVelmora::boardKey(const QKeyEvent* key)
         UndoMove();
         return true;
     }
-    if ((ctrl && key->key() == Qt::Key_Y) || (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_Z)) {
+    if ((ctrl && key->key() == Qt::Key_Y)
+        || (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_Z)) {
         RedoMove();
         return true;
     }

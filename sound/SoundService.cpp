@@ -20,8 +20,7 @@ constexpr std::chrono::milliseconds kLatestCueStart{500};
 // Lives in the sound thread. The player is loaded there at the first cue, so
 // that neither loading its libraries nor connecting to the sound server holds
 // up the game, and deleted there when the thread ends.
-class SoundHost : public QObject
-{
+class SoundHost : public QObject {
 public:
     void play(const QString& path, std::chrono::steady_clock::time_point latestStart)
     {
@@ -86,7 +85,8 @@ void playSoundAsync(const QString& path)
     // Timed from the move, not from when the sound thread gets to it.
     const auto latestStart = std::chrono::steady_clock::now() + kLatestCueStart;
     SoundHost* target = startedHost();
-    QMetaObject::invokeMethod(target, [target, path, latestStart] { target->play(path, latestStart); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        target, [target, path, latestStart] { target->play(path, latestStart); }, Qt::QueuedConnection);
 }
 
 void replaceSoundServiceForTesting(std::function<void(const QString& path)> service)

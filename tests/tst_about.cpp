@@ -1,7 +1,7 @@
 #include "about/frmAbout.h"
 #include "board/accessible/AccessibleFactory.h"
-#include "platform/text/DialogFont.h"
 #include "platform/shell/Shell.h"
+#include "platform/text/DialogFont.h"
 #include "platform/window/Twips.h"
 #include "version.h"
 
@@ -128,10 +128,12 @@ void tst_About::titleAndCaption_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("titleLine");
 
-    QTest::newRow("program") << "Velmora" << "Velmora Version 1.0.1";
-    QTest::newRow("placeholders and markup shown as typed")
-        << "<b>%1 100%</b>" << "<b>%1 100%</b> Version 1.0.1";
-    QTest::newRow("empty") << "" << " Version 1.0.1";
+    QTest::newRow("program") << "Velmora"
+                             << "Velmora Version 1.0.1";
+    QTest::newRow("placeholders and markup shown as typed") << "<b>%1 100%</b>"
+                                                            << "<b>%1 100%</b> Version 1.0.1";
+    QTest::newRow("empty") << ""
+                           << " Version 1.0.1";
 }
 
 void tst_About::titleAndCaption()
@@ -139,10 +141,12 @@ void tst_About::titleAndCaption()
     QFETCH(QString, title);
     QFETCH(QString, titleLine);
 
-    whileAboutBoxShown([&](QDialog* box) {
-        QCOMPARE(control<QLabel>(box, "lblTitle")->text(), titleLine);
-        QCOMPARE(box->windowTitle(), title);
-    }, title);
+    whileAboutBoxShown(
+        [&](QDialog* box) {
+            QCOMPARE(control<QLabel>(box, "lblTitle")->text(), titleLine);
+            QCOMPARE(box->windowTitle(), title);
+        },
+        title);
 }
 
 void tst_About::fixedTexts_data()
@@ -151,12 +155,16 @@ void tst_About::fixedTexts_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("copyright") << "lblCopyright" << QString::fromUtf8(version::kCopyright);
-    QTest::newRow("distribute") << "lblDistribute" << "";
-    QTest::newRow("info") << "lblInfo" << "For further information:";
+    QTest::newRow("distribute") << "lblDistribute"
+                                << "";
+    QTest::newRow("info") << "lblInfo"
+                          << "For further information:";
     QTest::newRow("web address") << "lblWww" << QString::fromUtf8(version::kWebAddress);
-    QTest::newRow("comments") << "lblComments" << "Send questions and comments to:";
+    QTest::newRow("comments") << "lblComments"
+                              << "Send questions and comments to:";
     QTest::newRow("bare e-mail address") << "lblSmtp" << QString::fromUtf8(version::kEmailAddress);
-    QTest::newRow("button") << "cmdOK" << "OK";
+    QTest::newRow("button") << "cmdOK"
+                            << "OK";
 }
 
 void tst_About::fixedTexts()
@@ -435,15 +443,17 @@ void tst_About::icon()
     QFETCH(bool, given);
     const std::optional<QPixmap> picture = given ? std::optional(filledPixmap()) : std::nullopt;
 
-    whileAboutBoxShown([&](QDialog* box) {
-        auto* image = control<QLabel>(box, "imgIcon");
-        QVERIFY(image);
-        if (given)
-            QCOMPARE(image->pixmap().toImage(), picture->toImage());
-        else
-            QVERIFY(image->pixmap().isNull());
-        QCOMPARE(control<QLabel>(box, "lblTitle")->text(), QStringLiteral("Velmora Version 1.0.1"));
-    }, QStringLiteral("Velmora"), picture);
+    whileAboutBoxShown(
+        [&](QDialog* box) {
+            auto* image = control<QLabel>(box, "imgIcon");
+            QVERIFY(image);
+            if (given)
+                QCOMPARE(image->pixmap().toImage(), picture->toImage());
+            else
+                QVERIFY(image->pixmap().isNull());
+            QCOMPARE(control<QLabel>(box, "lblTitle")->text(), QStringLiteral("Velmora Version 1.0.1"));
+        },
+        QStringLiteral("Velmora"), picture);
 }
 
 void tst_About::iconNotKeptForNextCall()
@@ -452,9 +462,7 @@ void tst_About::iconNotKeptForNextCall()
     whileAboutBoxShown([&](QDialog* box) { first = box; }, QStringLiteral("Velmora"), filledPixmap());
     QVERIFY(first.isNull());
 
-    whileAboutBoxShown([](QDialog* box) {
-        QVERIFY(control<QLabel>(box, "imgIcon")->pixmap().isNull());
-    });
+    whileAboutBoxShown([](QDialog* box) { QVERIFY(control<QLabel>(box, "imgIcon")->pixmap().isNull()); });
 }
 
 void tst_About::okIsTheOnlyFocus()

@@ -24,7 +24,8 @@ QAccessibleInterface* holeOf(frmVelmora& window, int point)
     QAccessibleInterface* board = readerOf(window.client());
     for (int index = 0; index < board->childCount(); ++index) {
         QAccessibleInterface* child = board->child(index);
-        if (child->role() == QAccessible::Button && child->rect().topLeft() == window.holeImage(static_cast<std::int16_t>(point))->mapToGlobal(QPoint(0, 0)))
+        if (child->role() == QAccessible::Button
+            && child->rect().topLeft() == window.holeImage(static_cast<std::int16_t>(point))->mapToGlobal(QPoint(0, 0)))
             return child;
     }
     return nullptr;
@@ -143,16 +144,27 @@ void tst_accessible_objects::noticeCarriesTheNews_data()
     // from D3 up, which D1 refuses.
     QTest::addColumn<QString>("then");
     QTest::addColumn<QString>("news");
-    QTest::newRow("a move") << "10>24" << "" << "D2 over D3 to D4, 31 marbles left";
-    QTest::newRow("an undo") << "10>24 15>17" << "u" << "Taken back: B3 over C3 to D3, 31 marbles left";
-    QTest::newRow("a redo") << "10>24 15>17" << "ur" << "Made again: B3 over C3 to D3, 30 marbles left";
-    QTest::newRow("a new game") << "10>24" << "n" << "New game, 32 marbles, centre empty";
-    QTest::newRow("a refused jump") << "10>24 15>17" << "k" << "No jump up from D3 to D1: D1 is not empty";
+    QTest::newRow("a move") << "10>24"
+                            << ""
+                            << "D2 over D3 to D4, 31 marbles left";
+    QTest::newRow("an undo") << "10>24 15>17"
+                             << "u"
+                             << "Taken back: B3 over C3 to D3, 31 marbles left";
+    QTest::newRow("a redo") << "10>24 15>17"
+                            << "ur"
+                            << "Made again: B3 over C3 to D3, 30 marbles left";
+    QTest::newRow("a new game") << "10>24"
+                                << "n"
+                                << "New game, 32 marbles, centre empty";
+    QTest::newRow("a refused jump") << "10>24 15>17"
+                                    << "k"
+                                    << "No jump up from D3 to D1: D1 is not empty";
     QTest::newRow("the end, solved") << play::solution(31) << ""
                                      << "D6 over D5 to D4, 1 marble left. One marble left, in the centre";
     QTest::newRow("the end, redone") << play::solution(31) << "ur"
                                      << "Made again: D6 over D5 to D4, 1 marble left. One marble left, in the centre";
-    QTest::newRow("the end, stuck early") << "26>24 23>25 21>23 10>24 31>17 45>31" << ""
+    QTest::newRow("the end, stuck early") << "26>24 23>25 21>23 10>24 31>17 45>31"
+                                          << ""
                                           << "D7 over D6 to D5, 26 marbles left. No moves left, 26 marbles left";
 }
 
@@ -189,13 +201,20 @@ void tst_accessible_objects::menuItems_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("left spacer") << "a" << int(QAccessible::MenuItem) << "" << "";
-    QTest::newRow("right spacer") << "b" << int(QAccessible::MenuItem) << "" << "";
-    QTest::newRow("Game") << "mnuGame" << int(QAccessible::MenuItem) << "Game" << "";
-    QTest::newRow("Redo") << "mnuRedo" << int(QAccessible::MenuItem) << "Redo" << "Shift+click";
-    QTest::newRow("Undo") << "mnuUndo" << int(QAccessible::MenuItem) << "Undo" << "Ctrl+click";
-    QTest::newRow("Sound") << "mnuSound" << int(QAccessible::CheckBox) << "Sound" << "";
-    QTest::newRow("About, as Qt names it") << "mnuAbout" << int(QAccessible::MenuItem) << "About" << "";
+    QTest::newRow("left spacer") << "a" << int(QAccessible::MenuItem) << ""
+                                 << "";
+    QTest::newRow("right spacer") << "b" << int(QAccessible::MenuItem) << ""
+                                  << "";
+    QTest::newRow("Game") << "mnuGame" << int(QAccessible::MenuItem) << "Game"
+                          << "";
+    QTest::newRow("Redo") << "mnuRedo" << int(QAccessible::MenuItem) << "Redo"
+                          << "Shift+click";
+    QTest::newRow("Undo") << "mnuUndo" << int(QAccessible::MenuItem) << "Undo"
+                          << "Ctrl+click";
+    QTest::newRow("Sound") << "mnuSound" << int(QAccessible::CheckBox) << "Sound"
+                           << "";
+    QTest::newRow("About, as Qt names it") << "mnuAbout" << int(QAccessible::MenuItem) << "About"
+                                           << "";
 }
 
 void tst_accessible_objects::menuItems()

@@ -122,7 +122,7 @@ void tst_announcements::newsOfAMove()
     QFETCH(QString, news);
     const board::MoveRecord move{static_cast<std::int16_t>(source), static_cast<std::int16_t>(target)};
     const QString said = kind == QLatin1String("jump") ? jumpText(move, marblesLeft)
-                       : kind == QLatin1String("undo") ? undoText(move, marblesLeft)
+        : kind == QLatin1String("undo")                ? undoText(move, marblesLeft)
                                                        : redoText(move, marblesLeft);
     QCOMPARE(said, news);
 }
@@ -134,10 +134,9 @@ void tst_announcements::refusedJumpSaysWhy_data()
     QTest::addColumn<Direction>("direction");
     QTest::addColumn<QString>("why");
     QTest::newRow("off the board") << "" << 3 << Direction::Up << "No jump up from D1: the board ends there";
-    QTest::newRow("into a corner block") << "" << 9 << Direction::Left
-                                         << "No jump left from C2: the board ends there";
-    QTest::newRow("from the top arm into a corner block") << "" << 10 << Direction::Right
-                                                          << "No jump right from D2: the board ends there";
+    QTest::newRow("into a corner block") << "" << 9 << Direction::Left << "No jump left from C2: the board ends there";
+    QTest::newRow("from the top arm into a corner block")
+        << "" << 10 << Direction::Right << "No jump right from D2: the board ends there";
     QTest::newRow("over an empty hole") << "10>24" << 3 << Direction::Down
                                         << "No jump down from D1 to D3: no marble on D2 to jump over";
     QTest::newRow("onto a marble") << "10>24" << 22 << Direction::Right
@@ -164,8 +163,7 @@ void tst_announcements::gameEnd_data()
     QTest::newRow("two far apart") << marblesOn({2, 46}) << "No moves left, 2 marbles left";
     QTest::newRow("two side by side can still jump") << marblesOn({23, 24}) << QString();
     QTest::newRow("three side by side at the edge, no room") << marblesOn({2, 3, 4}) << "No moves left, 3 marbles left";
-    QTest::newRow("a row of three at the cross's top, blocked") << marblesOn({2, 3, 4, 9, 10, 11})
-                                                               << QString();
+    QTest::newRow("a row of three at the cross's top, blocked") << marblesOn({2, 3, 4, 9, 10, 11}) << QString();
     QTest::newRow("five scattered") << marblesOn({2, 4, 21, 27, 46}) << "No moves left, 5 marbles left";
 }
 

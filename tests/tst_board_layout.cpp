@@ -99,7 +99,8 @@ void BoardLayoutTest::windowSizeAndRegionFollowTwips()
         {12, {QSize(588, 588), QRect(QPoint(20, 19), QPoint(582, 582)), QSize(21, 21)}},
     };
     const int factor = platform::twipsPerPixelX();
-    QVERIFY2(byFactor.contains(factor), qPrintable(QStringLiteral("no expectations at %1 twips per pixel").arg(factor)));
+    QVERIFY2(byFactor.contains(factor),
+             qPrintable(QStringLiteral("no expectations at %1 twips per pixel").arg(factor)));
     const Expected expected = byFactor.value(factor);
 
     frmVelmora window;

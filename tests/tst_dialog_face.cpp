@@ -31,7 +31,7 @@ namespace {
 
 const QString kDialogFace = QStringLiteral("Liberation Sans");
 // Qt's own names for the generic families, which it lists on every machine.
-const QStringList kGenericFamilies {QStringLiteral("Monospace"), QStringLiteral("Sans Serif"), QStringLiteral("Serif")};
+const QStringList kGenericFamilies{QStringLiteral("Monospace"), QStringLiteral("Sans Serif"), QStringLiteral("Serif")};
 
 // A player's fonts.conf around rules.
 QByteArray playersConfiguration(const QByteArray& rules)
@@ -61,9 +61,9 @@ QProcessEnvironment withPlayersRules(const QTemporaryDir& home, const QByteArray
 // A machine with DejaVu's fonts alone, under the system's rules.
 QProcessEnvironment withoutTheDialogFace(const QTemporaryDir& machine)
 {
-    const QByteArray configuration = playersConfiguration(
-        "<dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>" + QFile::encodeName(machine.path())
-        + "</cachedir><include ignore_missing=\"yes\">/etc/fonts/conf.d</include>");
+    const QByteArray configuration =
+        playersConfiguration("<dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>" + QFile::encodeName(machine.path())
+                             + "</cachedir><include ignore_missing=\"yes\">/etc/fonts/conf.d</include>");
     const QString file = machine.filePath(QStringLiteral("fonts.conf"));
     if (!write(file, configuration))
         qWarning("cannot write %s", qPrintable(file));
@@ -114,9 +114,9 @@ void DialogFaceTest::textIsInTheDialogFaceWithThePlayersSettings_data()
     QTest::addColumn<bool>("antialiased");
 
     QTest::newRow("the machine's settings") << QByteArray() << true;
-    QTest::newRow("antialiasing off")
-        << QByteArray("<match target=\"font\"><edit name=\"antialias\" mode=\"assign\"><bool>false</bool></edit></match>")
-        << false;
+    QTest::newRow("antialiasing off") << QByteArray(
+        "<match target=\"font\"><edit name=\"antialias\" mode=\"assign\"><bool>false</bool></edit></match>")
+                                      << false;
 }
 
 void DialogFaceTest::textIsInTheDialogFaceWithThePlayersSettings()
@@ -135,7 +135,7 @@ void DialogFaceTest::textIsInTheDialogFaceWithThePlayersSettings()
     QStringList listed = QString::fromUtf8(told.value("families")).split(QLatin1Char(','));
     for (const QString& generic : kGenericFamilies)
         listed.removeOne(generic);
-    QCOMPARE(listed, QStringList {kDialogFace});
+    QCOMPARE(listed, QStringList{kDialogFace});
     QCOMPARE(QString::fromUtf8(told.value("face")), kDialogFace);
     // Without antialiasing a glyph is black on white and nothing between.
     const int greys = told.value("greys").toInt();
@@ -149,9 +149,10 @@ void DialogFaceTest::hintingIsThePlayers()
     for (const QByteArray style : {"hintnone", "hintfull"}) {
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        const QMap<QByteArray, QByteArray> told = probe(withPlayersRules(
-            home, "<match target=\"font\"><edit name=\"hintstyle\" mode=\"assign\"><const>" + style
-                + "</const></edit></match>"));
+        const QMap<QByteArray, QByteArray> told =
+            probe(withPlayersRules(home,
+                                   "<match target=\"font\"><edit name=\"hintstyle\" mode=\"assign\"><const>" + style
+                                       + "</const></edit></match>"));
         QCOMPARE(QString::fromUtf8(told.value("face")), kDialogFace);
         QVERIFY(!told.value("drawing").isEmpty());
         drawings << told.value("drawing");

@@ -18,7 +18,9 @@ void FileNamesTest::everyByteComesBack_data()
     QTest::addColumn<bool>("validUtf8");
 
     QTest::newRow("ASCII") << QByteArray("/home/jo/Games/velmora") << true;
-    QTest::newRow("UTF-8 letters") << QByteArray("/Spiele/V\xc3\xa4lm\xc3\xb6r\xc3\xa4 \xce\xa9 \xe6\x97\xa5\xe6\x9c\xac") << true;
+    QTest::newRow("UTF-8 letters") << QByteArray(
+        "/Spiele/V\xc3\xa4lm\xc3\xb6r\xc3\xa4 \xce\xa9 \xe6\x97\xa5\xe6\x9c\xac")
+                                   << true;
     QTest::newRow("beyond the first plane") << QByteArray("/Music \xf0\x9f\x8e\xb5") << true;
     QTest::newRow("Latin-1") << QByteArray("/Spiele f\xfcr J\xf6rg") << false;
     QTest::newRow("Latin-1 at the ends") << QByteArray("\xe9t\xe9") << false;

@@ -17,25 +17,21 @@ using play::kBackground;
 namespace {
 
 // The rules as the player reads them, each line closed by CR LF.
-const QString kRules = QStringLiteral(
-    "Remove as many marbles as possible.\r\n"
-    "\r\n"
-    "Legal moves are horizontal or vertical jumps of one marble\r\n"
-    "over another to an empty hole.\r\n"
-    "\r\n"
-    "Just drag a marble and drop it in an empty hole.\r\n"
-    "The marble that has been jumped over is removed.\r\n"
-    "\r\n"
-    "The ultimate challange is to get one marble left\r\n"
-    "at the same position as the initial empty hole.\r\n");
+const QString kRules = QStringLiteral("Remove as many marbles as possible.\r\n"
+                                      "\r\n"
+                                      "Legal moves are horizontal or vertical jumps of one marble\r\n"
+                                      "over another to an empty hole.\r\n"
+                                      "\r\n"
+                                      "Just drag a marble and drop it in an empty hole.\r\n"
+                                      "The marble that has been jumped over is removed.\r\n"
+                                      "\r\n"
+                                      "The ultimate challange is to get one marble left\r\n"
+                                      "at the same position as the initial empty hole.\r\n");
 
 // Counts the presses that reach any widget of one window.
 class PressLog : public QObject {
 public:
-    explicit PressLog(const QWidget* window)
-        : window_(window)
-    {
-    }
+    explicit PressLog(const QWidget* window) : window_(window) {}
     int presses = 0;
 
 protected:
@@ -80,10 +76,7 @@ void whileBoxIsOpen(const std::function<void()>& opening, const std::function<vo
 class tst_game_menu : public GameWindowTest {
     Q_OBJECT
 public:
-    tst_game_menu()
-        : GameWindowTest(Showing::Shown)
-    {
-    }
+    tst_game_menu() : GameWindowTest(Showing::Shown) {}
 
 private slots:
     void topLevelMenusAsBuilt_data();
@@ -108,7 +101,6 @@ private:
     QAction* item(const char* name) const { return GameSnapshot::item(window(), name); }
     void run(frmVelmora& window, const QString& script, bool byMenu);
     void clickOnWindow(Qt::KeyboardModifiers keys, QPoint clientPoint);
-
 };
 
 // "10>24" drags marble 10 into hole 24; "undo" and "redo" are chosen from the
@@ -124,7 +116,8 @@ void tst_game_menu::run(frmVelmora& window, const QString& script, bool byMenu)
         if (byMenu)
             GameSnapshot::item(window, undo ? "mnuUndo" : "mnuRedo")->trigger();
         else
-            QTest::mouseClick(window.client(), Qt::LeftButton, undo ? Qt::ControlModifier : Qt::ShiftModifier, kBackground);
+            QTest::mouseClick(window.client(), Qt::LeftButton, undo ? Qt::ControlModifier : Qt::ShiftModifier,
+                              kBackground);
     }
 }
 
@@ -144,7 +137,8 @@ void tst_game_menu::topLevelMenusAsBuilt_data()
     QTest::addColumn<int>("items");
 
     QTest::newRow("left spacer") << 0 << "a" << QString(70, QLatin1Char(' ')) << false << 0;
-    QTest::newRow("Game") << 1 << "mnuGame" << "&Game" << true << 7;
+    QTest::newRow("Game") << 1 << "mnuGame"
+                          << "&Game" << true << 7;
     QTest::newRow("right spacer") << 2 << "b" << QString(51, QLatin1Char(' ')) << true << 0;
 }
 
@@ -175,13 +169,20 @@ void tst_game_menu::gameMenuItemsAsBuilt_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("checked");
 
-    QTest::newRow("About") << 0 << "mnuAbout" << "&About" << true << false;
-    QTest::newRow("Instructions") << 1 << "mnuInstructions" << "&Instructions" << true << false;
-    QTest::newRow("New-Game") << 2 << "mnuNewGame" << "&New-Game" << true << false;
-    QTest::newRow("Redo") << 3 << "mnuRedo" << "&Redo        (Shift+click)" << false << false;
-    QTest::newRow("Undo") << 4 << "mnuUndo" << "&Undo        (Ctrl+click)" << false << false;
-    QTest::newRow("Sound") << 5 << "mnuSound" << "&Sound" << true << true;
-    QTest::newRow("Exit") << 6 << "mnuExit" << "E&xit" << true << false;
+    QTest::newRow("About") << 0 << "mnuAbout"
+                           << "&About" << true << false;
+    QTest::newRow("Instructions") << 1 << "mnuInstructions"
+                                  << "&Instructions" << true << false;
+    QTest::newRow("New-Game") << 2 << "mnuNewGame"
+                              << "&New-Game" << true << false;
+    QTest::newRow("Redo") << 3 << "mnuRedo"
+                          << "&Redo        (Shift+click)" << false << false;
+    QTest::newRow("Undo") << 4 << "mnuUndo"
+                          << "&Undo        (Ctrl+click)" << false << false;
+    QTest::newRow("Sound") << 5 << "mnuSound"
+                           << "&Sound" << true << true;
+    QTest::newRow("Exit") << 6 << "mnuExit"
+                          << "E&xit" << true << false;
 }
 
 void tst_game_menu::gameMenuItemsAsBuilt()
@@ -331,17 +332,18 @@ void tst_game_menu::instructionsBox()
     qsizetype buttonCount = 0;
     Qt::WindowModality modality = Qt::NonModal;
 
-    whileBoxIsOpen([this] { item("mnuInstructions")->trigger(); }, [&](QWidget* box) {
-        shown = qobject_cast<QMessageBox*>(box);
-        if (shown == nullptr)
-            return;
-        title = shown->windowTitle();
-        text = shown->text();
-        icon = shown->icon();
-        buttons = shown->standardButtons();
-        buttonCount = shown->buttons().size();
-        modality = shown->windowModality();
-    });
+    whileBoxIsOpen([this] { item("mnuInstructions")->trigger(); },
+                   [&](QWidget* box) {
+                       shown = qobject_cast<QMessageBox*>(box);
+                       if (shown == nullptr)
+                           return;
+                       title = shown->windowTitle();
+                       text = shown->text();
+                       icon = shown->icon();
+                       buttons = shown->standardButtons();
+                       buttonCount = shown->buttons().size();
+                       modality = shown->windowModality();
+                   });
 
     QVERIFY(shown != nullptr);
     QCOMPARE(title, QStringLiteral("Velmora playing instructions"));
@@ -376,13 +378,14 @@ void tst_game_menu::boardTakesNoInputWhileABoxIsOpen()
     GameSnapshot during;
     const QPoint emptyHole = window().holeImage(10)->geometry().center();
     const QPoint marble = window().marbleImage(3)->geometry().center();
-    whileBoxIsOpen([&] { item(menuItem.toLatin1().constData())->trigger(); }, [&](QWidget* box) {
-        boxWasOpen = box != nullptr && box->window() != &window();
-        clickOnWindow(Qt::ControlModifier, kBackground);
-        clickOnWindow(Qt::ShiftModifier, emptyHole);
-        clickOnWindow(Qt::NoModifier, marble);
-        during = GameSnapshot::of(window());
-    });
+    whileBoxIsOpen([&] { item(menuItem.toLatin1().constData())->trigger(); },
+                   [&](QWidget* box) {
+                       boxWasOpen = box != nullptr && box->window() != &window();
+                       clickOnWindow(Qt::ControlModifier, kBackground);
+                       clickOnWindow(Qt::ShiftModifier, emptyHole);
+                       clickOnWindow(Qt::NoModifier, marble);
+                       during = GameSnapshot::of(window());
+                   });
     qApp->removeEventFilter(&log);
 
     QVERIFY(boxWasOpen);

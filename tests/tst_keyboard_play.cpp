@@ -1,8 +1,8 @@
 // The board played from the keyboard: the cursor, the pick-up, and jumps that
 // come out exactly as the same moves made by drag and drop.
 #include "board/KeyboardCursor.h"
-#include "support/GameWindowTest.h"
 #include "support/GameSnapshot.h"
+#include "support/GameWindowTest.h"
 #include "support/Play.h"
 
 #include <QtTest>
@@ -17,10 +17,10 @@ void key(frmVelmora& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::
 
 Qt::Key keyNamed(const QString& arrow)
 {
-    return arrow == QLatin1String("Up") ? Qt::Key_Up
-         : arrow == QLatin1String("Down") ? Qt::Key_Down
-         : arrow == QLatin1String("Left") ? Qt::Key_Left
-                                          : Qt::Key_Right;
+    return arrow == QLatin1String("Up")  ? Qt::Key_Up
+        : arrow == QLatin1String("Down") ? Qt::Key_Down
+        : arrow == QLatin1String("Left") ? Qt::Key_Left
+                                         : Qt::Key_Right;
 }
 
 void walkTo(frmVelmora& window, int point)
@@ -42,10 +42,7 @@ void keyboardJump(frmVelmora& window, board::MoveRecord move)
 class tst_keyboard_play : public GameWindowTest {
     Q_OBJECT
 public:
-    tst_keyboard_play()
-        : GameWindowTest(Showing::Hidden)
-    {
-    }
+    tst_keyboard_play() : GameWindowTest(Showing::Hidden) {}
 
 private slots:
     void firstKeyOnlyShowsTheCursorOnTheCentre_data();
@@ -109,14 +106,22 @@ void tst_keyboard_play::keyboardGameIsTheDropGame_data()
     // Keys after the moves: u undo (Ctrl+Z), r redo (Ctrl+Y), R redo
     // (Ctrl+Shift+Z); the same as the menu's routines on the dropped game.
     QTest::addColumn<QString>("commands");
-    QTest::newRow("first move") << "10>24" << "";
-    QTest::newRow("two moves") << "10>24 15>17" << "";
-    QTest::newRow("one move each way") << "10>24 15>17 2>16 4>2" << "";
-    QTest::newRow("undo") << "10>24 15>17" << "u";
-    QTest::newRow("undo to the start") << "10>24 15>17" << "uuu";
-    QTest::newRow("undo and redo with Ctrl+Y") << "10>24 15>17 2>16" << "uur";
-    QTest::newRow("undo and redo with Ctrl+Shift+Z") << "10>24 15>17 2>16" << "uuRR";
-    QTest::newRow("redo with nothing to redo") << "10>24" << "r";
+    QTest::newRow("first move") << "10>24"
+                                << "";
+    QTest::newRow("two moves") << "10>24 15>17"
+                               << "";
+    QTest::newRow("one move each way") << "10>24 15>17 2>16 4>2"
+                                       << "";
+    QTest::newRow("undo") << "10>24 15>17"
+                          << "u";
+    QTest::newRow("undo to the start") << "10>24 15>17"
+                                       << "uuu";
+    QTest::newRow("undo and redo with Ctrl+Y") << "10>24 15>17 2>16"
+                                               << "uur";
+    QTest::newRow("undo and redo with Ctrl+Shift+Z") << "10>24 15>17 2>16"
+                                                     << "uuRR";
+    QTest::newRow("redo with nothing to redo") << "10>24"
+                                               << "r";
 }
 
 void tst_keyboard_play::keyboardGameIsTheDropGame()

@@ -85,8 +85,8 @@ void tst_move_rule::jumpedPoint()
     QFETCH(QList<int>, empty);
     QFETCH(int, jumped);
 
-    const std::optional<std::int16_t> result = board::jumpedPoint(
-        static_cast<std::int16_t>(source), static_cast<std::int16_t>(target), crossWithout(empty));
+    const std::optional<std::int16_t> result =
+        board::jumpedPoint(static_cast<std::int16_t>(source), static_cast<std::int16_t>(target), crossWithout(empty));
     QCOMPARE(result.has_value() ? *result : kNoJump, jumped);
 }
 

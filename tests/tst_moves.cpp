@@ -36,10 +36,7 @@ Q_DECLARE_METATYPE(DragEnd)
 class tst_moves : public GameWindowTest {
     Q_OBJECT
 public:
-    tst_moves()
-        : GameWindowTest(Showing::Hidden)
-    {
-    }
+    tst_moves() : GameWindowTest(Showing::Hidden) {}
 
 private slots:
     void dropThatIsNoMoveChangesNothing_data();
@@ -53,7 +50,6 @@ private slots:
 
 private:
     void makeMoves(const QString& moves);
-
 };
 
 void tst_moves::makeMoves(const QString& moves)

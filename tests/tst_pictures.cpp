@@ -11,12 +11,12 @@ namespace {
 
 constexpr int ringBox = 31; // the ring and the marble fill the top-left 31 x 31 pixels at 1x
 
-QString picture(const char *name, int scale)
+QString picture(const char* name, int scale)
 {
     return QStringLiteral(":/%1%2.png").arg(QLatin1String(name), scale == 2 ? QStringLiteral("@2x") : QString());
 }
 
-QImage load(const char *name, int scale)
+QImage load(const char* name, int scale)
 {
     QImage image(picture(name, scale));
     if (image.isNull())
@@ -24,7 +24,7 @@ QImage load(const char *name, int scale)
     return image;
 }
 
-bool isOpaque(const QImage &image, int x, int y)
+bool isOpaque(const QImage& image, int x, int y)
 {
     return image.pixelColor(x, y).alpha() == 255;
 }
@@ -38,8 +38,7 @@ void addScaleRows()
 
 } // namespace
 
-class tst_pictures : public QObject
-{
+class tst_pictures : public QObject {
     Q_OBJECT
 
 private slots:
@@ -57,7 +56,7 @@ void tst_pictures::picturesAreIndexedWithAOneBitMask_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("scale");
-    for (const char *name : {"marble", "hole"})
+    for (const char* name : {"marble", "hole"})
         for (int scale : {1, 2})
             QTest::addRow("%s", qPrintable(picture(name, scale))) << QString::fromLatin1(name) << scale;
 }
@@ -144,7 +143,7 @@ void tst_pictures::marbleIsBlueSwirledWhiteGlass()
 
     // The swirl's blues run from RGB(0, 104, 152) to RGB(0, 204, 255); both
     // ends must be there, not just something bluish.
-    const auto closeTo = [](const QColor &colour, int red, int green, int blue) {
+    const auto closeTo = [](const QColor& colour, int red, int green, int blue) {
         return std::abs(colour.red() - red) + std::abs(colour.green() - green) + std::abs(colour.blue() - blue) <= 24;
     };
     bool deepBlue = false;

@@ -34,11 +34,13 @@ class SinkRecording {
 public:
     SinkRecording()
     {
-        recorder_.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("velmora_test.monitor"), QStringLiteral("--raw"),
-                                                     QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
-                                                     QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
+        recorder_.start(QStringLiteral("parec"),
+                        {QStringLiteral("-d"), QStringLiteral("velmora_test.monitor"), QStringLiteral("--raw"),
+                         QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+                         QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
         // Cues only once the recording runs, so that none is missed.
-        running_ = recorder_.waitForStarted() && QTest::qWaitFor([this] { return recorder_.bytesAvailable() > 0; }, kRecordingTimeout);
+        running_ = recorder_.waitForStarted()
+            && QTest::qWaitFor([this] { return recorder_.bytesAvailable() > 0; }, kRecordingTimeout);
         clock_.start();
     }
     ~SinkRecording()
@@ -58,7 +60,8 @@ public:
             [&] {
                 bytes_ += recorder_.readAllStandardOutput();
                 const QList<double> heard = samples();
-                const auto onset = std::find_if(heard.cbegin(), heard.cend(), [level](double sample) { return std::abs(sample) >= level; });
+                const auto onset = std::find_if(heard.cbegin(), heard.cend(),
+                                                [level](double sample) { return std::abs(sample) >= level; });
                 return onset != heard.cend() && heard.cend() - onset >= qsizetype(milliseconds) * kSampleRate / 1000;
             },
             kRecordingTimeout);
@@ -97,8 +100,7 @@ private:
 
 // The sound service with the Linux player plugin, heard through a real
 // sound server with a null sink, whose monitor is recorded.
-class tst_sound_player : public QObject
-{
+class tst_sound_player : public QObject {
     Q_OBJECT
 
 private slots:
@@ -161,11 +163,12 @@ bool tst_sound_player::startSoundServer()
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), serverHome_.path());
     server_->setProcessEnvironment(environment);
     server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server_->start(pulseaudio, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                                    QStringLiteral("--use-pid-file=no"), QStringLiteral("--realtime=no"),
-                                    QStringLiteral("--high-priority=no"), QStringLiteral("--log-level=error"),
-                                    QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=velmora_test norewinds=1"),
-                                    QStringLiteral("-L"), QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket_});
+    server_->start(pulseaudio,
+                   {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                    QStringLiteral("--use-pid-file=no"), QStringLiteral("--realtime=no"),
+                    QStringLiteral("--high-priority=no"), QStringLiteral("--log-level=error"), QStringLiteral("-L"),
+                    QStringLiteral("module-null-sink sink_name=velmora_test norewinds=1"), QStringLiteral("-L"),
+                    QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket_});
     QElapsedTimer waited;
     waited.start();
     while (!soundServerAnswers()) {
@@ -214,7 +217,8 @@ void tst_sound_player::playsEveryEncoding()
     if (!startSoundServer())
         QSKIP("needs pulseaudio, parec and pactl");
 
-    const QString path = files_.filePath(QStringLiteral("play ") + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".wav"));
+    const QString path = files_.filePath(QStringLiteral("play ") + QString::fromLatin1(QTest::currentDataTag())
+                                         + QStringLiteral(".wav"));
     makeToneWithSox(path, soxOptions, 0.3);
     const QList<double> recorded = record([&path] { sound::playSoundAsync(path); }, 700, 0.4);
     QVERIFY(!recorded.isEmpty());
@@ -237,7 +241,8 @@ void tst_sound_player::newCueCutsOffTheOneStillPlaying()
     const QList<double> recorded = recording.finish(1400);
 
     QVERIFY(!recorded.isEmpty());
-    const auto onset = std::find_if(recorded.cbegin(), recorded.cend(), [](double sample) { return std::abs(sample) > 0.2; });
+    const auto onset =
+        std::find_if(recorded.cbegin(), recorded.cend(), [](double sample) { return std::abs(sample) > 0.2; });
     QVERIFY(onset != recorded.cend());
     // Held at full strength a while after it began, as only the long tone is...
     const double afterOnset = peakOf(recorded.mid(onset - recorded.cbegin() + 4410, 4410));
@@ -262,10 +267,12 @@ void tst_sound_player::newestCueWaitsForTheConnection()
     QTest::qWait(300);
     QVERIFY(startSoundServer());
 
-    const QList<double> recorded = record([&longTone] {
-        sound::playSoundAsync(longTone);
-        sound::playSoundAsync(dropWav());
-    }, 1500);
+    const QList<double> recorded = record(
+        [&longTone] {
+            sound::playSoundAsync(longTone);
+            sound::playSoundAsync(dropWav());
+        },
+        1500);
 
     QVERIFY(!recorded.isEmpty());
     // The drop, louder than the long tone, is heard...
@@ -305,7 +312,8 @@ void tst_sound_player::badFilesLeaveTheServiceWorking()
     const QString random = files_.filePath(QStringLiteral("cue-random.wav"));
     writeFile(random, QByteArray(4096, '\x5a'));
     auto cues = [&] {
-        for (const QString& bad : {huge, fifo, random, files_.path(), files_.filePath(QStringLiteral("missing.wav")), huge})
+        for (const QString& bad :
+             {huge, fifo, random, files_.path(), files_.filePath(QStringLiteral("missing.wav")), huge})
             sound::playSoundAsync(bad);
         sound::playSoundAsync(dropWav());
     };

@@ -4,8 +4,7 @@
 #include <QtTest>
 
 // The sound service on every platform; tst_sound_player hears the Linux one.
-class tst_sound_service : public QObject
-{
+class tst_sound_service : public QObject {
     Q_OBJECT
 
 private slots:
@@ -18,7 +17,7 @@ void tst_sound_service::routesCuesToTheReplacement()
     sound::replaceSoundServiceForTesting([&asked](const QString& path) { asked << path; });
     sound::playSoundAsync(QStringLiteral("/first/Drop.wav"));
     sound::playSoundAsync(QStringLiteral("/second/Drop.wav"));
-    QCOMPARE(asked, (QStringList {QStringLiteral("/first/Drop.wav"), QStringLiteral("/second/Drop.wav")}));
+    QCOMPARE(asked, (QStringList{QStringLiteral("/first/Drop.wav"), QStringLiteral("/second/Drop.wav")}));
 
     sound::replaceSoundServiceForTesting({});
     const QTemporaryDir nothing;

@@ -19,10 +19,7 @@ QString repeated(const QString& step, int times)
 class tst_undo_redo : public GameWindowTest {
     Q_OBJECT
 public:
-    tst_undo_redo()
-        : GameWindowTest(Showing::Shown)
-    {
-    }
+    tst_undo_redo() : GameWindowTest(Showing::Shown) {}
 
 private slots:
     void scenario_data();
@@ -33,7 +30,6 @@ private slots:
 private:
     void run(const QString& script);
     QWidget* target(const QString& place) const;
-
 };
 
 // The background, the lowest-numbered empty hole, or the lowest-numbered
@@ -68,10 +64,12 @@ void tst_undo_redo::run(const QString& script)
         } else if (step == QLatin1String("new")) {
             window().NewGame();
         } else if (step == QLatin1String("ctrl-dbl")) {
-            QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, Qt::ControlModifier, play::windowPoint(window(), kBackground));
+            QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, Qt::ControlModifier,
+                               play::windowPoint(window(), kBackground));
         } else {
             const QStringList parts = step.split(QLatin1Char('@'));
-            const Qt::KeyboardModifiers key = parts[0] == QLatin1String("ctrl") ? Qt::ControlModifier : Qt::ShiftModifier;
+            const Qt::KeyboardModifiers key =
+                parts[0] == QLatin1String("ctrl") ? Qt::ControlModifier : Qt::ShiftModifier;
             QWidget* widget = target(parts.size() > 1 ? parts[1] : QStringLiteral("background"));
             QVERIFY2(widget != nullptr, qPrintable(step));
             QTest::mouseClick(widget, Qt::LeftButton, key, widget == window().client() ? kBackground : QPoint());
@@ -95,16 +93,18 @@ void tst_undo_redo::scenario_data()
     const QString all = play::solution(31);
     // The moves' points: 10>24 over 17, 15>17 over 16, 2>16 over 9.
 
-    QTest::newRow("new game: clicks do nothing")
-        << "ctrl shift ctrl@hole shift@hole" << "" << "" << 24 << false << false << 0;
-    QTest::newRow("new game after moves: clicks do nothing")
-        << three + " ctrl new ctrl shift" << "" << "" << 24 << false << false << 4;
-    QTest::newRow("one move, ctrl: the start")
-        << one + " ctrl" << "" << one << 24 << false << true << 2;
-    QTest::newRow("one move, ctrl on the emptied hole: the start")
-        << one + " ctrl@hole" << "" << one << 24 << false << true << 2;
-    QTest::newRow("one move undone, ctrl again does nothing")
-        << one + " ctrl ctrl" << "" << one << 24 << false << true << 2;
+    QTest::newRow("new game: clicks do nothing") << "ctrl shift ctrl@hole shift@hole"
+                                                 << ""
+                                                 << "" << 24 << false << false << 0;
+    QTest::newRow("new game after moves: clicks do nothing") << three + " ctrl new ctrl shift"
+                                                             << ""
+                                                             << "" << 24 << false << false << 4;
+    QTest::newRow("one move, ctrl: the start") << one + " ctrl"
+                                               << "" << one << 24 << false << true << 2;
+    QTest::newRow("one move, ctrl on the emptied hole: the start") << one + " ctrl@hole"
+                                                                   << "" << one << 24 << false << true << 2;
+    QTest::newRow("one move undone, ctrl again does nothing") << one + " ctrl ctrl"
+                                                              << "" << one << 24 << false << true << 2;
     QTest::newRow("two moves, ctrl: count in the second target")
         << two + " ctrl" << one << two << 17 << true << true << 3;
     QTest::newRow("three undone, two redone")
@@ -115,14 +115,13 @@ void tst_undo_redo::scenario_data()
         << one + " ctrl shift shift" << one << one << 17 << true << false << 3;
     QTest::newRow("shift on an empty hole redoes")
         << two + " ctrl shift@hole" << two << two << 16 << true << false << 4;
-    QTest::newRow("two of three undone, another move cuts off redo")
-        << three + " ctrl ctrl 19>17 shift shift@hole" << "10>24 19>17" << "10>24 19>17" << 18 << true << false << 6;
-    QTest::newRow("ctrl double-click undoes one move")
-        << two + " ctrl-dbl" << one << two << 17 << true << true << 3;
+    QTest::newRow("two of three undone, another move cuts off redo") << three + " ctrl ctrl 19>17 shift shift@hole"
+                                                                     << "10>24 19>17"
+                                                                     << "10>24 19>17" << 18 << true << false << 6;
+    QTest::newRow("ctrl double-click undoes one move") << two + " ctrl-dbl" << one << two << 17 << true << true << 3;
     QTest::newRow("two ctrl double-clicks undo two moves")
         << three + " ctrl-dbl ctrl-dbl" << one << three << 17 << true << true << 5;
-    QTest::newRow("31 undone")
-        << all + " " + repeated("ctrl", 31) << "" << all << 24 << false << true << 62;
+    QTest::newRow("31 undone") << all + " " + repeated("ctrl", 31) << "" << all << 24 << false << true << 62;
     QTest::newRow("31 undone, 31 redone")
         << all + " " + repeated("ctrl", 31) + " " + repeated("shift", 31) << all << all << 31 << true << false << 93;
 }
@@ -139,7 +138,8 @@ void tst_undo_redo::scenario()
 
     run(script);
 
-    QCOMPARE(GameSnapshot::of(window()), expected::game(play::moves(applied), play::moves(records), counterAt, undo, redo));
+    QCOMPARE(GameSnapshot::of(window()),
+             expected::game(play::moves(applied), play::moves(records), counterAt, undo, redo));
     QCOMPARE(cueRecorder().cues(), QStringList(cues, CueRecorder::dropCue()));
 }
 
@@ -155,29 +155,52 @@ void tst_undo_redo::pressActsOnlyWithCtrlOrShiftAlone_data()
     const Qt::KeyboardModifiers alt = Qt::AltModifier;
     const Qt::KeyboardModifiers none;
 
-    QTest::newRow("ctrl, left, background") << ctrl << Qt::LeftButton << "background" << "undo";
-    QTest::newRow("ctrl, right, background") << ctrl << Qt::RightButton << "background" << "undo";
-    QTest::newRow("ctrl, middle, hole") << ctrl << Qt::MiddleButton << "hole" << "undo";
-    QTest::newRow("shift, left, hole") << shift << Qt::LeftButton << "hole" << "redo";
-    QTest::newRow("shift, right, background") << shift << Qt::RightButton << "background" << "redo";
-    QTest::newRow("shift, back button, background") << shift << Qt::BackButton << "background" << "redo";
-    QTest::newRow("plain, left, background") << none << Qt::LeftButton << "background" << "nothing";
-    QTest::newRow("plain, right, hole") << none << Qt::RightButton << "hole" << "nothing";
-    QTest::newRow("alt, background") << alt << Qt::LeftButton << "background" << "nothing";
-    QTest::newRow("ctrl+shift, background") << (ctrl | shift) << Qt::LeftButton << "background" << "nothing";
-    QTest::newRow("ctrl+shift, hole") << (ctrl | shift) << Qt::LeftButton << "hole" << "nothing";
-    QTest::newRow("ctrl+alt, background") << (ctrl | alt) << Qt::LeftButton << "background" << "nothing";
-    QTest::newRow("shift+alt, hole") << (shift | alt) << Qt::LeftButton << "hole" << "nothing";
-    QTest::newRow("ctrl+shift+alt, background") << (ctrl | shift | alt) << Qt::LeftButton << "background" << "nothing";
+    QTest::newRow("ctrl, left, background") << ctrl << Qt::LeftButton << "background"
+                                            << "undo";
+    QTest::newRow("ctrl, right, background") << ctrl << Qt::RightButton << "background"
+                                             << "undo";
+    QTest::newRow("ctrl, middle, hole") << ctrl << Qt::MiddleButton << "hole"
+                                        << "undo";
+    QTest::newRow("shift, left, hole") << shift << Qt::LeftButton << "hole"
+                                       << "redo";
+    QTest::newRow("shift, right, background") << shift << Qt::RightButton << "background"
+                                              << "redo";
+    QTest::newRow("shift, back button, background") << shift << Qt::BackButton << "background"
+                                                    << "redo";
+    QTest::newRow("plain, left, background") << none << Qt::LeftButton << "background"
+                                             << "nothing";
+    QTest::newRow("plain, right, hole") << none << Qt::RightButton << "hole"
+                                        << "nothing";
+    QTest::newRow("alt, background") << alt << Qt::LeftButton << "background"
+                                     << "nothing";
+    QTest::newRow("ctrl+shift, background") << (ctrl | shift) << Qt::LeftButton << "background"
+                                            << "nothing";
+    QTest::newRow("ctrl+shift, hole") << (ctrl | shift) << Qt::LeftButton << "hole"
+                                      << "nothing";
+    QTest::newRow("ctrl+alt, background") << (ctrl | alt) << Qt::LeftButton << "background"
+                                          << "nothing";
+    QTest::newRow("shift+alt, hole") << (shift | alt) << Qt::LeftButton << "hole"
+                                     << "nothing";
+    QTest::newRow("ctrl+shift+alt, background") << (ctrl | shift | alt) << Qt::LeftButton << "background"
+                                                << "nothing";
     // Lock-like states ride along in the modifiers and count for nothing.
-    QTest::newRow("ctrl with keypad, background") << (ctrl | Qt::KeypadModifier) << Qt::LeftButton << "background" << "undo";
-    QTest::newRow("shift with group switch, hole") << (shift | Qt::GroupSwitchModifier) << Qt::LeftButton << "hole" << "redo";
-    QTest::newRow("keypad alone, background") << Qt::KeyboardModifiers(Qt::KeypadModifier) << Qt::LeftButton << "background" << "nothing";
-    QTest::newRow("ctrl+shift with keypad, background") << (ctrl | shift | Qt::KeypadModifier) << Qt::LeftButton << "background" << "nothing";
+    QTest::newRow("ctrl with keypad, background") << (ctrl | Qt::KeypadModifier) << Qt::LeftButton << "background"
+                                                  << "undo";
+    QTest::newRow("shift with group switch, hole") << (shift | Qt::GroupSwitchModifier) << Qt::LeftButton << "hole"
+                                                   << "redo";
+    QTest::newRow("keypad alone, background")
+        << Qt::KeyboardModifiers(Qt::KeypadModifier) << Qt::LeftButton << "background"
+        << "nothing";
+    QTest::newRow("ctrl+shift with keypad, background")
+        << (ctrl | shift | Qt::KeypadModifier) << Qt::LeftButton << "background"
+        << "nothing";
     // A press on a marble drags it and never undoes or redoes.
-    QTest::newRow("ctrl, left, marble") << ctrl << Qt::LeftButton << "marble" << "nothing";
-    QTest::newRow("ctrl, right, marble") << ctrl << Qt::RightButton << "marble" << "nothing";
-    QTest::newRow("shift, left, marble") << shift << Qt::LeftButton << "marble" << "nothing";
+    QTest::newRow("ctrl, left, marble") << ctrl << Qt::LeftButton << "marble"
+                                        << "nothing";
+    QTest::newRow("ctrl, right, marble") << ctrl << Qt::RightButton << "marble"
+                                         << "nothing";
+    QTest::newRow("shift, left, marble") << shift << Qt::LeftButton << "marble"
+                                         << "nothing";
 }
 
 void tst_undo_redo::pressActsOnlyWithCtrlOrShiftAlone()

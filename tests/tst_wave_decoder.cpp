@@ -54,7 +54,7 @@ std::unique_ptr<WaveDecoder> openWave(const QString& path)
 
 qint64 peakResidentBytes()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return qint64(usage.ru_maxrss) * 1024;
 }
@@ -62,8 +62,7 @@ qint64 peakResidentBytes()
 }
 
 // The Linux sound player's reader of wave files, on libsndfile.
-class tst_wave_decoder : public QObject
-{
+class tst_wave_decoder : public QObject {
     Q_OBJECT
 
 private slots:

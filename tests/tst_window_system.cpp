@@ -52,10 +52,10 @@ void WindowSystemTest::platformAskedFor_data()
     QTest::addColumn<QByteArrayList>("argumentsForQt");
 
     const QByteArray unset;
-    const QByteArrayList justTheName {"velmora"};
-    const QByteArrayList x11ThenWayland {"velmora", "-platform", "xcb;wayland"};
-    QTest::newRow("Wayland with Xwayland") << QByteArray("wayland-0") << QByteArray(":1") << unset << justTheName
-                                           << x11ThenWayland;
+    const QByteArrayList justTheName{"velmora"};
+    const QByteArrayList x11ThenWayland{"velmora", "-platform", "xcb;wayland"};
+    QTest::newRow("Wayland with Xwayland")
+        << QByteArray("wayland-0") << QByteArray(":1") << unset << justTheName << x11ThenWayland;
     QTest::newRow("Wayland with Xwayland, an empty choice")
         << QByteArray("wayland-0") << QByteArray(":1") << QByteArray("") << justTheName << x11ThenWayland;
     QTest::newRow("Wayland with Xwayland, the player's Wayland")
@@ -64,16 +64,16 @@ void WindowSystemTest::platformAskedFor_data()
         << QByteArray("wayland-0") << QByteArray(":1") << QByteArray("wayland;xcb") << justTheName << justTheName;
     // Qt takes the last -platform it is given.
     QTest::newRow("Wayland with Xwayland, the player's option")
-        << QByteArray("wayland-0") << QByteArray(":1") << unset << QByteArrayList {"velmora", "-platform", "wayland"}
-        << QByteArrayList {"velmora", "-platform", "xcb;wayland", "-platform", "wayland"};
+        << QByteArray("wayland-0") << QByteArray(":1") << unset << QByteArrayList{"velmora", "-platform", "wayland"}
+        << QByteArrayList{"velmora", "-platform", "xcb;wayland", "-platform", "wayland"};
     QTest::newRow("Wayland alone") << QByteArray("wayland-0") << unset << unset << justTheName << justTheName;
     QTest::newRow("Wayland with an empty DISPLAY")
         << QByteArray("wayland-0") << QByteArray("") << unset << justTheName << justTheName;
     QTest::newRow("X11 alone") << unset << QByteArray(":0") << unset << justTheName << justTheName;
     QTest::newRow("X11, the player's offscreen")
         << unset << QByteArray(":0") << QByteArray("offscreen") << justTheName << justTheName;
-    QTest::newRow("no program name") << QByteArray("wayland-0") << QByteArray(":1") << unset << QByteArrayList {}
-                                     << QByteArrayList {};
+    QTest::newRow("no program name") << QByteArray("wayland-0") << QByteArray(":1") << unset << QByteArrayList{}
+                                     << QByteArrayList{};
 }
 
 void WindowSystemTest::platformAskedFor()

@@ -4,8 +4,7 @@
 
 namespace about::accessible {
 
-LinkInterface::LinkInterface(LinkLabel* link)
-    : QAccessibleWidget(link, QAccessible::Link)
+LinkInterface::LinkInterface(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link)
 {
 }
 

@@ -63,9 +63,11 @@ QAccessibleInterface* menuItemInterface(QAction* action)
     if (name == QLatin1String("a") || name == QLatin1String("b"))
         return new MenuItemInterface(action, owner, QAccessible::MenuItem, QString());
     if (name == QLatin1String("mnuRedo"))
-        return new MenuItemInterface(action, owner, QAccessible::MenuItem, QStringLiteral("Redo"), QStringLiteral("Shift+click"));
+        return new MenuItemInterface(action, owner, QAccessible::MenuItem, QStringLiteral("Redo"),
+                                     QStringLiteral("Shift+click"));
     if (name == QLatin1String("mnuUndo"))
-        return new MenuItemInterface(action, owner, QAccessible::MenuItem, QStringLiteral("Undo"), QStringLiteral("Ctrl+click"));
+        return new MenuItemInterface(action, owner, QAccessible::MenuItem, QStringLiteral("Undo"),
+                                     QStringLiteral("Ctrl+click"));
     // Qt has no role of a checkable menu item; a check box is what a reader
     // says of one.
     const QAccessible::Role role = action->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;

@@ -33,8 +33,7 @@ constexpr int kOtherChildCount = 2;
 }
 
 BoardInterface::BoardInterface(frmVelmora* window)
-    : QAccessibleWidget(window->client(), QAccessible::Grouping)
-    , window_(window)
+        : QAccessibleWidget(window->client(), QAccessible::Grouping), window_(window)
 {
 }
 
@@ -73,7 +72,8 @@ QAccessibleInterface* BoardInterface::child(int index) const
     holes_.resize(static_cast<std::size_t>(kHoleCount));
     QAccessible::Id& id = holes_[static_cast<std::size_t>(index)];
     if (id == 0)
-        id = QAccessible::registerAccessibleInterface(new HoleInterface(window_, holePoints()[static_cast<std::size_t>(index)]));
+        id = QAccessible::registerAccessibleInterface(
+            new HoleInterface(window_, holePoints()[static_cast<std::size_t>(index)]));
     return QAccessible::accessibleInterface(id);
 }
 

@@ -14,9 +14,7 @@
 namespace board::accessible {
 
 BoardNarrator::BoardNarrator(frmVelmora* window)
-    : QObject(window)
-    , window_(window)
-    , notice_(new QLabel(window->client()))
+        : QObject(window), window_(window), notice_(new QLabel(window->client()))
 {
     notice_->setObjectName(QLatin1String(kNoticeName));
     notice_->hide();

@@ -8,9 +8,7 @@
 
 namespace board::accessible {
 
-HoleInterface::HoleInterface(frmVelmora* window, std::int16_t point)
-    : window_(window)
-    , point_(point)
+HoleInterface::HoleInterface(frmVelmora* window, std::int16_t point) : window_(window), point_(point)
 {
 }
 

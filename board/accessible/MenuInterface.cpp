@@ -4,8 +4,7 @@
 
 namespace board::accessible {
 
-MenuInterface::MenuInterface(QMenu* menu)
-    : QAccessibleWidget(menu, QAccessible::PopupMenu)
+MenuInterface::MenuInterface(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu)
 {
 }
 

@@ -10,11 +10,7 @@ namespace board::accessible {
 
 MenuItemInterface::MenuItemInterface(QAction* action, QWidget* owner, QAccessible::Role role, QString name,
                                      QString description)
-    : action_(action)
-    , owner_(owner)
-    , role_(role)
-    , name_(std::move(name))
-    , description_(std::move(description))
+        : action_(action), owner_(owner), role_(role), name_(std::move(name)), description_(std::move(description))
 {
 }
 
@@ -62,10 +58,8 @@ QAccessibleInterface* MenuItemInterface::childAt(int x, int y) const
 QString MenuItemInterface::text(QAccessible::Text t) const
 {
     switch (t) {
-    case QAccessible::Name:
-        return name_;
-    case QAccessible::Description:
-        return description_;
+    case QAccessible::Name: return name_;
+    case QAccessible::Description: return description_;
     case QAccessible::Accelerator: {
         // The access key of the caption, as Alt+letter.
         const QString caption = action_->text();
@@ -74,8 +68,7 @@ QString MenuItemInterface::text(QAccessible::Text t) const
             return {};
         return QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + caption.at(ampersand + 1).toUpper();
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 

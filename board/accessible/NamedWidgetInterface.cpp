@@ -3,8 +3,7 @@
 namespace board::accessible {
 
 NamedWidgetInterface::NamedWidgetInterface(QWidget* widget, QAccessible::Role role, std::function<QString()> name)
-    : QAccessibleWidget(widget, role)
-    , name_(std::move(name))
+        : QAccessibleWidget(widget, role), name_(std::move(name))
 {
 }
 

@@ -11,8 +11,7 @@ namespace platform {
 // the sound server's client and the wave decoder, so it is a plugin of the
 // program's, loaded in the sound service's thread at the first cue: the
 // program starts without loading those libraries at all.
-class SoundOutput
-{
+class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
 

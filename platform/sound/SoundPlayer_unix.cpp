@@ -12,11 +12,9 @@ namespace platform {
 
 namespace {
 
-class MainloopLock
-{
+class MainloopLock {
 public:
-    explicit MainloopLock(pa_threaded_mainloop* mainloop)
-        : mainloop_(mainloop)
+    explicit MainloopLock(pa_threaded_mainloop* mainloop) : mainloop_(mainloop)
     {
         pa_threaded_mainloop_lock(mainloop_);
     }
@@ -30,8 +28,7 @@ private:
 
 }
 
-SoundPlayer::SoundPlayer()
-    : mainloop_(pa_threaded_mainloop_new())
+SoundPlayer::SoundPlayer() : mainloop_(pa_threaded_mainloop_new())
 {
     pa_threaded_mainloop_start(mainloop_);
 }
@@ -112,7 +109,8 @@ void SoundPlayer::startStream(std::unique_ptr<WaveDecoder> decoder)
         return;
     // The decoder hands out native floats; the server converts them for its
     // sink.
-    const pa_sample_spec streamFormat {PA_SAMPLE_FLOAT32NE, uint32_t(decoder->sampleRate()), uint8_t(decoder->channelCount())};
+    const pa_sample_spec streamFormat{PA_SAMPLE_FLOAT32NE, uint32_t(decoder->sampleRate()),
+                                      uint8_t(decoder->channelCount())};
     if (!pa_sample_spec_valid(&streamFormat))
         return;
     pa_channel_map channels;

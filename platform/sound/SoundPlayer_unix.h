@@ -22,8 +22,7 @@ class WaveDecoder;
 // wait to start. libpulse's own thread connects, and feeds the
 // server from the decoder; both threads touch the context, the stream and
 // the decoders only under the mainloop's lock.
-class SoundPlayer : public QObject, public SoundOutput
-{
+class SoundPlayer : public QObject, public SoundOutput {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID VELMORA_SOUND_OUTPUT_IID)
     Q_INTERFACES(platform::SoundOutput)

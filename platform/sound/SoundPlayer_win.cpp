@@ -10,8 +10,7 @@ namespace platform {
 // anew each time and cuts off the sound still playing. Loaded in the sound
 // service's thread like the player of other systems, so that the first cue's
 // opening of the audio device cannot hold up the game.
-class SoundPlayer : public QObject, public SoundOutput
-{
+class SoundPlayer : public QObject, public SoundOutput {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID VELMORA_SOUND_OUTPUT_IID)
     Q_INTERFACES(platform::SoundOutput)

@@ -22,8 +22,8 @@ QObject* SoundPlugin::instance()
     const QByteArray path = fileNameBytes(programFolder() + QStringLiteral("/libvelmora-sound.so"));
     // Never closed: unloading would only delete the player.
     void* library = ::dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
-    const auto makeInstance
-        = library != nullptr ? reinterpret_cast<PluginInstance>(::dlsym(library, "qt_plugin_instance")) : nullptr;
+    const auto makeInstance =
+        library != nullptr ? reinterpret_cast<PluginInstance>(::dlsym(library, "qt_plugin_instance")) : nullptr;
     if (makeInstance != nullptr)
         instance_ = makeInstance();
     else

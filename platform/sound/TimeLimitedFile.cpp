@@ -23,8 +23,7 @@ namespace {
 // The most bytes one read hands back.
 constexpr qint64 kLargestPiece = 65536;
 
-struct Request
-{
+struct Request {
     enum class Kind : qint32 { Open, Read, Close };
 
     quint64 id;
@@ -37,8 +36,7 @@ struct Request
     char path[PATH_MAX];
 };
 
-struct Answer
-{
+struct Answer {
     quint64 id;
     // The descriptor opened, or the count read; -1 on failure.
     qint64 result;
@@ -84,9 +82,7 @@ struct Answer
                                     off_t(request.offset));
             length += size_t(std::max<qint64>(answer.result, 0));
             break;
-        case Request::Kind::Close:
-            ::close(request.descriptor);
-            continue;
+        case Request::Kind::Close: ::close(request.descriptor); continue;
         }
         if (::send(socket, &answer, length, MSG_NOSIGNAL) < 0)
             ::_exit(0);
@@ -98,8 +94,7 @@ struct Answer
 // and while it waits its process cannot end, whereas the program can end
 // without its reader. The reader ends with the program, or once the file
 // system answers if it is waiting then.
-class ReaderProcess
-{
+class ReaderProcess {
 public:
     // Never destroyed: it may still be needed while the program ends.
     static ReaderProcess& instance()
@@ -120,7 +115,7 @@ public:
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - TimeLimitedFile::Clock::now());
             if (left.count() <= 0)
                 return nullptr;
-            pollfd waiting {socket_, POLLIN, 0};
+            pollfd waiting{socket_, POLLIN, 0};
             const int ready = ::poll(&waiting, 1, int(std::min<qint64>(left.count(), INT_MAX)));
             if (ready < 0 && errno == EINTR)
                 continue;
@@ -213,14 +208,14 @@ private:
     std::vector<pid_t> formerReaders_;
     quint64 readersStarted_ = 0;
     quint64 lastId_ = 0;
-    Answer answer_ {};
+    Answer answer_{};
 };
 
 }
 
 std::unique_ptr<TimeLimitedFile> TimeLimitedFile::open(const QByteArray& path, Clock::time_point deadline)
 {
-    Request request {};
+    Request request{};
     if (path.size() >= qsizetype(sizeof request.path))
         return nullptr;
     request.kind = Request::Kind::Open;
@@ -232,15 +227,13 @@ std::unique_ptr<TimeLimitedFile> TimeLimitedFile::open(const QByteArray& path, C
 }
 
 TimeLimitedFile::TimeLimitedFile(int descriptor, quint64 reader, qint64 size)
-    : descriptor_(descriptor)
-    , reader_(reader)
-    , size_(size)
+        : descriptor_(descriptor), reader_(reader), size_(size)
 {
 }
 
 TimeLimitedFile::~TimeLimitedFile()
 {
-    Request request {};
+    Request request{};
     request.kind = Request::Kind::Close;
     request.descriptor = descriptor_;
     request.reader = reader_;
@@ -251,7 +244,7 @@ qint64 TimeLimitedFile::read(qint64 offset, char* data, qint64 maxSize, Clock::t
 {
     qint64 total = 0;
     while (total < maxSize && !givenUp_) {
-        Request request {};
+        Request request{};
         request.kind = Request::Kind::Read;
         request.descriptor = descriptor_;
         request.reader = reader_;

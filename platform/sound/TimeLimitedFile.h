@@ -14,8 +14,7 @@ namespace platform {
 // all. A read that does not answer in time gives the file up: every later
 // read fails at once, and the stalled call is left to end whenever the file
 // system answers.
-class TimeLimitedFile
-{
+class TimeLimitedFile {
 public:
     using Clock = std::chrono::steady_clock;
 

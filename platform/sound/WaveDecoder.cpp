@@ -33,7 +33,7 @@ std::unique_ptr<WaveDecoder> WaveDecoder::open(const QString& path, TimeLimitedF
     if (!source->file)
         return nullptr;
     source->deadline = deadline;
-    static SF_VIRTUAL_IO reader {
+    static SF_VIRTUAL_IO reader{
         [](void* source) -> sf_count_t { return static_cast<Source*>(source)->file->size(); },
         [](sf_count_t offset, int whence, void* opaque) -> sf_count_t {
             auto* source = static_cast<Source*>(opaque);
@@ -53,7 +53,7 @@ std::unique_ptr<WaveDecoder> WaveDecoder::open(const QString& path, TimeLimitedF
         [](const void*, sf_count_t, void*) -> sf_count_t { return 0; },
         [](void* source) -> sf_count_t { return static_cast<Source*>(source)->position; },
     };
-    SF_INFO info {};
+    SF_INFO info{};
     SNDFILE* file = sf_open_virtual(&reader, SFM_READ, &info, source.get());
     if (!file)
         return nullptr;
@@ -61,18 +61,16 @@ std::unique_ptr<WaveDecoder> WaveDecoder::open(const QString& path, TimeLimitedF
         sf_close(file);
         return nullptr;
     }
-    std::unique_ptr<WaveDecoder> decoder(new WaveDecoder(std::move(source), file, info.samplerate, info.channels, info.frames));
+    std::unique_ptr<WaveDecoder> decoder(
+        new WaveDecoder(std::move(source), file, info.samplerate, info.channels, info.frames));
     decoder->QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     return decoder;
 }
 
-WaveDecoder::WaveDecoder(std::unique_ptr<Source> source, sf_private_tag* file, int sampleRate, int channelCount, qint64 frames)
-    : source_(std::move(source))
-    , file_(file)
-    , sampleRate_(sampleRate)
-    , channelCount_(channelCount)
-    , framesLeft_(frames)
-    , chunk_(kChunkSamples)
+WaveDecoder::WaveDecoder(std::unique_ptr<Source> source, sf_private_tag* file, int sampleRate, int channelCount,
+                         qint64 frames)
+        : source_(std::move(source)), file_(file), sampleRate_(sampleRate), channelCount_(channelCount),
+          framesLeft_(frames), chunk_(kChunkSamples)
 {
 }
 WaveDecoder::~WaveDecoder()

@@ -16,8 +16,7 @@ namespace platform {
 // floats, decoded a chunk at a time: a long file costs no more memory than a
 // short one. A file that stops answering ends the stream early rather than
 // holding up its reader.
-class WaveDecoder : public QIODevice
-{
+class WaveDecoder : public QIODevice {
 public:
     // Null unless path names a regular file that can be read, is a wave
     // file libsndfile decodes, and holds at least one frame, and its header
@@ -38,8 +37,7 @@ protected:
 
 private:
     // What libsndfile reads the file through.
-    struct Source
-    {
+    struct Source {
         std::unique_ptr<TimeLimitedFile> file;
         qint64 position = 0;
         TimeLimitedFile::Clock::time_point deadline;

@@ -32,7 +32,7 @@ bool x11Answers(const std::string& display)
 bool waylandAnswers(const std::string& display)
 {
     const std::string path = display.front() == '/' ? display : variable("XDG_RUNTIME_DIR") + '/' + display;
-    sockaddr_un address {};
+    sockaddr_un address{};
     if (path.size() >= sizeof address.sun_path)
         return false;
     address.sun_family = AF_UNIX;

@@ -10,8 +10,7 @@ char platformOption[] = "-platform";
 char x11ThenWayland[] = "xcb;wayland";
 }
 
-WindowSystemChoice::WindowSystemChoice(int argc, char* argv[])
-    : arguments_(argv, argv + argc)
+WindowSystemChoice::WindowSystemChoice(int argc, char* argv[]) : arguments_(argv, argv + argc)
 {
     // Right after the program's name: an option of the player's own, later
     // on the line, still wins.

@@ -2,8 +2,7 @@
 
 namespace platform {
 
-EarlyFontSetup::EarlyFontSetup()
-    : reader_(readFontConfiguration)
+EarlyFontSetup::EarlyFontSetup() : reader_(readFontConfiguration)
 {
 }
 

@@ -66,9 +66,7 @@ void moveFrame(QWidget* window, const WindowPlace& place, QPoint topLeft)
 class WindowPlacement : public QObject {
 public:
     WindowPlacement(QWidget* window, Placement placement)
-        : QObject(window)
-        , window_(window)
-        , placement_(std::move(placement))
+            : QObject(window), window_(window), placement_(std::move(placement))
     {
         // A window that asks for no frame is placed at once, before its
         // native window exists: Qt then has its place right from the start.

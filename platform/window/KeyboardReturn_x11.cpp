@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
-#include <memory>
 #include <cstdlib>
+#include <memory>
 
 namespace platform {
 
@@ -47,7 +47,8 @@ void askForKeyboard(xcb_connection_t* connection, xcb_window_t window, xcb_windo
 // The window that has the keyboard now.
 xcb_window_t keyboardOwner(xcb_connection_t* connection)
 {
-    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     const xcb_window_t window = focus != nullptr ? focus->focus : xcb_window_t{XCB_WINDOW_NONE};
     std::free(focus);
     return window;
@@ -77,8 +78,8 @@ void askAgainIfHandedOn(QWidget* owner, std::uint32_t closingTime)
         }
         if (focus != XCB_WINDOW_NONE && focus != XCB_INPUT_FOCUS_POINTER_ROOT) {
             const std::uint32_t othersTime = lastInputTime(connection, focus);
-            const bool playerWentThere
-                = othersTime != XCB_CURRENT_TIME && static_cast<std::int32_t>(othersTime - closingTime) > 0;
+            const bool playerWentThere =
+                othersTime != XCB_CURRENT_TIME && static_cast<std::int32_t>(othersTime - closingTime) > 0;
             if (!playerWentThere)
                 askWindowManager(connection, rootOf(connection, window), window, "_NET_ACTIVE_WINDOW", {1, 0, 0, 0, 0});
             watch->deleteLater();

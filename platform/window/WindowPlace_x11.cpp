@@ -21,8 +21,8 @@ constexpr unsigned long kFramePollMilliseconds = 2;
 // has put them on the window.
 std::optional<QMargins> frameExtents(xcb_connection_t* connection, xcb_window_t window)
 {
-    const xcb_get_property_cookie_t cookie = xcb_get_property(
-        connection, 0, window, x11Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4);
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, window, x11Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
     std::optional<QMargins> extents;
     if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
@@ -37,8 +37,8 @@ std::optional<QMargins> frameExtents(xcb_connection_t* connection, xcb_window_t 
 QRect geometryOnScreen(xcb_connection_t* connection, xcb_window_t window, xcb_window_t root)
 {
     xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
-    xcb_translate_coordinates_reply_t* place
-        = xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
+    xcb_translate_coordinates_reply_t* place =
+        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
     QRect rect;
     if (size != nullptr && place != nullptr)
         rect = QRect(place->dst_x, place->dst_y, size->width, size->height);

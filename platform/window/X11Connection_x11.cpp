@@ -14,7 +14,8 @@ xcb_connection_t* x11Connection()
 
 xcb_atom_t x11Atom(xcb_connection_t* connection, const char* name)
 {
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     if (reply == nullptr)
         return XCB_ATOM_NONE;
@@ -35,8 +36,8 @@ xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window)
 
 std::optional<std::uint32_t> cardinalProperty(xcb_connection_t* connection, xcb_window_t window, const char* name)
 {
-    const xcb_get_property_cookie_t cookie
-        = xcb_get_property(connection, 0, window, x11Atom(connection, name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1);
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, window, x11Atom(connection, name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
     std::optional<std::uint32_t> value;
     if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
@@ -48,8 +49,8 @@ std::optional<std::uint32_t> cardinalProperty(xcb_connection_t* connection, xcb_
 bool windowManagerSupports(xcb_connection_t* connection, xcb_window_t root, const char* name)
 {
     const xcb_atom_t wanted = x11Atom(connection, name);
-    const xcb_get_property_cookie_t cookie
-        = xcb_get_property(connection, 0, root, x11Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024);
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, root, x11Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
     bool supported = false;
     if (reply != nullptr && reply->format == 32) {

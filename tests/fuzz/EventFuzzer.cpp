@@ -44,8 +44,7 @@ QList<std::int16_t> marblesOf(const ReferenceGame& game)
 
 }
 
-EventFuzzer::EventFuzzer(quint32 seed)
-    : random_(seed)
+EventFuzzer::EventFuzzer(quint32 seed) : random_(seed)
 {
     startGame();
 }
@@ -151,7 +150,8 @@ Action EventFuzzer::anyDrag(const ReferenceGame& game)
         // points, or diagonally.
         static const QList<int> kSteps = {-1, 1, -2, 2, -3, 3, -7, 7, -14, 14, -21, 21, -16, 16, -12, 12, -8, 8};
         const int target = action.source + pick(kSteps);
-        action.spot = pointSpot(ReferenceGame::onCross(target) ? static_cast<std::int16_t>(target) : pick(crossPoints()));
+        action.spot =
+            pointSpot(ReferenceGame::onCross(target) ? static_cast<std::int16_t>(target) : pick(crossPoints()));
     } else if (roll < 17) {
         action.spot = backgroundSpot();
     } else {
@@ -214,8 +214,9 @@ Spot EventFuzzer::anySpot()
         const int inEdge = static_cast<int>(below(kEdge));
         const quint32 side = below(3);
         spot.offset = side == 0 ? QPoint(inEdge, kClientTop + static_cast<int>(below(kWindowSize - kClientTop)))
-                    : side == 1 ? QPoint(kWindowSize - 1 - inEdge, kClientTop + static_cast<int>(below(kWindowSize - kClientTop)))
-                                : QPoint(across, kWindowSize - 1 - inEdge);
+            : side == 1
+            ? QPoint(kWindowSize - 1 - inEdge, kClientTop + static_cast<int>(below(kWindowSize - kClientTop)))
+            : QPoint(across, kWindowSize - 1 - inEdge);
     }
     return spot;
 }
@@ -247,9 +248,9 @@ Spot EventFuzzer::counterSpot()
 
 Qt::MouseButton EventFuzzer::anyButton()
 {
-    static const QList<Qt::MouseButton> kButtons = {Qt::LeftButton,   Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
-                                                    Qt::RightButton,  Qt::MiddleButton, Qt::BackButton,
-                                                    Qt::ForwardButton};
+    static const QList<Qt::MouseButton> kButtons = {Qt::LeftButton,  Qt::LeftButton,   Qt::LeftButton,
+                                                    Qt::RightButton, Qt::RightButton,  Qt::MiddleButton,
+                                                    Qt::BackButton,  Qt::ForwardButton};
     return pick(kButtons);
 }
 

@@ -25,7 +25,10 @@ private:
     quint32 below(quint32 bound);
     bool oneIn(quint32 bound) { return below(bound) == 0; }
     template <typename T>
-    const T& pick(const QList<T>& items) { return items[below(static_cast<quint32>(items.size()))]; }
+    const T& pick(const QList<T>& items)
+    {
+        return items[below(static_cast<quint32>(items.size()))];
+    }
 
     Action legalJump(const ReferenceGame& game);
     Action anyDrag(const ReferenceGame& game);

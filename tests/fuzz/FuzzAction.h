@@ -15,7 +15,7 @@ enum class Place {
     Counter,       // the counter, wherever it stands when the action comes
     OutsideClient, // the client itself at coordinates beyond its edge, as a mouse grab delivers them
     MenuBar,
-    Frame,         // the window's own edge around the client and the menu bar
+    Frame, // the window's own edge around the client and the menu bar
 };
 
 struct Spot {

@@ -23,20 +23,13 @@ namespace {
 const char* itemName(MenuItem item)
 {
     switch (item) {
-    case MenuItem::About:
-        return "mnuAbout";
-    case MenuItem::Instructions:
-        return "mnuInstructions";
-    case MenuItem::NewGame:
-        return "mnuNewGame";
-    case MenuItem::Redo:
-        return "mnuRedo";
-    case MenuItem::Undo:
-        return "mnuUndo";
-    case MenuItem::Sound:
-        return "mnuSound";
-    case MenuItem::Exit:
-        return "mnuExit";
+    case MenuItem::About: return "mnuAbout";
+    case MenuItem::Instructions: return "mnuInstructions";
+    case MenuItem::NewGame: return "mnuNewGame";
+    case MenuItem::Redo: return "mnuRedo";
+    case MenuItem::Undo: return "mnuUndo";
+    case MenuItem::Sound: return "mnuSound";
+    case MenuItem::Exit: return "mnuExit";
     }
     return "";
 }
@@ -124,17 +117,13 @@ std::optional<Fault> FuzzedWindow::apply(const Action& action)
     std::optional<Fault> fault;
     switch (action.kind) {
     case Kind::Press:
-    case Kind::DoubleClick:
-        press(action, action.kind == Kind::DoubleClick, cueDue);
-        break;
+    case Kind::DoubleClick: press(action, action.kind == Kind::DoubleClick, cueDue); break;
     case Kind::MouseMove: {
         const Target target = resolve(action.spot);
         sendMouse(target.widget, QEvent::MouseMove, target.at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         break;
     }
-    case Kind::Drag:
-        fault = drag(action, cueDue);
-        break;
+    case Kind::Drag: fault = drag(action, cueDue); break;
     case Kind::DragWithoutDrop:
         if (expected_.holds(action.source)) {
             QWidget* marble = window_->marbleImage(action.source);
@@ -143,12 +132,8 @@ std::optional<Fault> FuzzedWindow::apply(const Action& action)
             QTest::mouseRelease(marble, Qt::LeftButton, action.modifiers, centre);
         }
         break;
-    case Kind::ForeignDrop:
-        fault = foreignDrop(action);
-        break;
-    case Kind::Menu:
-        fault = chooseMenuItem(action.item, cueDue);
-        break;
+    case Kind::ForeignDrop: fault = foreignDrop(action); break;
+    case Kind::Menu: fault = chooseMenuItem(action.item, cueDue); break;
     }
     // Each drag leaves its QDrag to be deleted later, and no event loop runs
     // here to do it.
@@ -168,16 +153,12 @@ std::optional<Fault> FuzzedWindow::apply(const Action& action)
 std::optional<QPoint> FuzzedWindow::clientPosition(const Spot& spot) const
 {
     switch (spot.place) {
-    case Place::Point:
-        return board::imageTopLeft(spot.point) + spot.offset;
-    case Place::Background:
-        return spot.offset;
-    case Place::Counter:
-        return window_->counter()->pos() + spot.offset;
+    case Place::Point: return board::imageTopLeft(spot.point) + spot.offset;
+    case Place::Background: return spot.offset;
+    case Place::Counter: return window_->counter()->pos() + spot.offset;
     case Place::OutsideClient:
     case Place::MenuBar:
-    case Place::Frame:
-        return std::nullopt;
+    case Place::Frame: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -210,16 +191,14 @@ FuzzedWindow::Target FuzzedWindow::resolve(const Spot& spot) const
         return Target{widget, widget->mapFrom(client, *at)};
     }
     switch (spot.place) {
-    case Place::MenuBar:
-        return Target{window_->findChild<QMenuBar*>(), spot.offset};
+    case Place::MenuBar: return Target{window_->findChild<QMenuBar*>(), spot.offset};
     case Place::Frame: {
         QWidget* widget = window_->childAt(spot.offset);
         if (widget == nullptr)
             return Target{window_.get(), spot.offset};
         return Target{widget, widget->mapFrom(window_.get(), spot.offset)};
     }
-    default:
-        return Target{client, spot.offset};
+    default: return Target{client, spot.offset};
     }
 }
 
@@ -250,7 +229,8 @@ void FuzzedWindow::press(const Action& action, bool doubleClick, bool& cueDue)
     sendMouse(target.widget, QEvent::MouseButtonPress, target.at, action.button, action.button, action.modifiers);
     sendMouse(target.widget, QEvent::MouseButtonRelease, target.at, action.button, Qt::NoButton, action.modifiers);
     if (doubleClick) {
-        sendMouse(target.widget, QEvent::MouseButtonDblClick, target.at, action.button, action.button, action.modifiers);
+        sendMouse(target.widget, QEvent::MouseButtonDblClick, target.at, action.button, action.button,
+                  action.modifiers);
         sendMouse(target.widget, QEvent::MouseButtonRelease, target.at, action.button, Qt::NoButton, action.modifiers);
     }
     // A press on the Game menu's title opens it; the player closes it again.
@@ -346,22 +326,16 @@ std::optional<Fault> FuzzedWindow::chooseMenuItem(MenuItem item, bool& cueDue)
         });
         closer.start();
         menuAction->trigger();
-        const QString title = item == MenuItem::About ? QStringLiteral("Velmora") : QStringLiteral("Velmora playing instructions");
-        return unless(shownTitle == title, "About and Instructions show their modal box",
-                      [&] { return QStringLiteral("the box shown was \"%1\", expected \"%2\"").arg(shownTitle, title); });
+        const QString title =
+            item == MenuItem::About ? QStringLiteral("Velmora") : QStringLiteral("Velmora playing instructions");
+        return unless(shownTitle == title, "About and Instructions show their modal box", [&] {
+            return QStringLiteral("the box shown was \"%1\", expected \"%2\"").arg(shownTitle, title);
+        });
     }
-    case MenuItem::NewGame:
-        expected_.newGame();
-        break;
-    case MenuItem::Redo:
-        cueDue = expected_.redo();
-        break;
-    case MenuItem::Undo:
-        cueDue = expected_.undo();
-        break;
-    case MenuItem::Sound:
-        soundOn_ = !soundOn_;
-        break;
+    case MenuItem::NewGame: expected_.newGame(); break;
+    case MenuItem::Redo: cueDue = expected_.redo(); break;
+    case MenuItem::Undo: cueDue = expected_.undo(); break;
+    case MenuItem::Sound: soundOn_ = !soundOn_; break;
     case MenuItem::Exit: {
         menuAction->trigger();
         const bool unloaded = unloaded_;
@@ -391,8 +365,10 @@ std::optional<Fault> FuzzedWindow::checkInvariants() const
     for (std::int16_t point = 0; point < board::kPointCount && !fault; ++point) {
         const BoardImage* hole = window.holeImage(point);
         const bool holeShown = hole != nullptr && !hole->isHidden();
-        fault = unless(holeShown == ReferenceGame::onCross(point), "the holes of the cross show, and no other image",
-                       [&] { return QStringLiteral("hole image %1 is %2").arg(point).arg(holeShown ? "shown" : "hidden"); });
+        fault =
+            unless(holeShown == ReferenceGame::onCross(point), "the holes of the cross show, and no other image", [&] {
+                return QStringLiteral("hole image %1 is %2").arg(point).arg(holeShown ? "shown" : "hidden");
+            });
     }
     const board::Occupancy shown = shownMarbles(window);
     const int marblesLeft = window.marblesLeft();
@@ -401,11 +377,15 @@ std::optional<Fault> FuzzedWindow::checkInvariants() const
     const bool undoOn = menuItem(window, MenuItem::Undo)->isEnabled();
     const bool redoOn = menuItem(window, MenuItem::Redo)->isEnabled();
     if (!fault) {
-        fault = unless(!shown.test(0), "the templates never show", [] { return QStringLiteral("marble image 0 is shown"); });
+        fault = unless(!shown.test(0), "the templates never show",
+                       [] { return QStringLiteral("marble image 0 is shown"); });
     }
     if (!fault) {
         fault = unless(static_cast<int>(shown.count()) == marblesLeft, "the marbles shown are the marbles left", [&] {
-            return QStringLiteral("%1 shown %2, intMarblesLeft %3").arg(shown.count()).arg(pointList(shown)).arg(marblesLeft);
+            return QStringLiteral("%1 shown %2, intMarblesLeft %3")
+                .arg(shown.count())
+                .arg(pointList(shown))
+                .arg(marblesLeft);
         });
     }
     if (!fault) {
@@ -418,7 +398,10 @@ std::optional<Fault> FuzzedWindow::checkInvariants() const
     }
     if (!fault) {
         fault = unless(redoOn == !next.isEmpty(), "Redo is enabled exactly when the next record holds a move", [&] {
-            return QStringLiteral("Redo %1, record %2 is %3").arg(redoOn ? "on" : "off").arg(moveNo + 1).arg(recordText(next));
+            return QStringLiteral("Redo %1, record %2 is %3")
+                .arg(redoOn ? "on" : "off")
+                .arg(moveNo + 1)
+                .arg(recordText(next));
         });
     }
     if (!fault) {
@@ -451,8 +434,8 @@ std::optional<Fault> FuzzedWindow::checkInvariants() const
             for (const board::MoveRecord& move : made)
                 records << recordText(move);
             return QStringLiteral("records [%1] lead to %2, the board is %3")
-                .arg(records.join(QLatin1Char(' ')), replayed ? pointList(*replayed) : QStringLiteral("no board: one is no jump"),
-                     pointList(shown));
+                .arg(records.join(QLatin1Char(' ')),
+                     replayed ? pointList(*replayed) : QStringLiteral("no board: one is no jump"), pointList(shown));
         });
     }
     return fault;
@@ -462,9 +445,10 @@ std::optional<Fault> FuzzedWindow::checkAgainstExpected() const
 {
     const frmVelmora& window = *window_;
     const board::Occupancy shown = shownMarbles(window);
-    std::optional<Fault> fault = unless(shown == expected_.marbles(), "the board is where the player's actions lead", [&] {
-        return QStringLiteral("the board is %1, expected %2").arg(pointList(shown), pointList(expected_.marbles()));
-    });
+    std::optional<Fault> fault =
+        unless(shown == expected_.marbles(), "the board is where the player's actions lead", [&] {
+            return QStringLiteral("the board is %1, expected %2").arg(pointList(shown), pointList(expected_.marbles()));
+        });
     if (!fault) {
         fault = unless(window.moveNo() == expected_.moveNo(), "intMoveNo counts the moves applied", [&] {
             return QStringLiteral("intMoveNo %1, expected %2").arg(window.moveNo()).arg(expected_.moveNo());
@@ -473,7 +457,8 @@ std::optional<Fault> FuzzedWindow::checkAgainstExpected() const
     // The records that can be walked: those made and those that can be made
     // again, up to the first empty one. Stale records beyond it do not count.
     const QList<board::MoveRecord>& records = expected_.records();
-    for (qsizetype number = 1; number <= records.size() + 1 && number <= board::MoveHistory::kRecordCount && !fault; ++number) {
+    for (qsizetype number = 1; number <= records.size() + 1 && number <= board::MoveHistory::kRecordCount && !fault;
+         ++number) {
         const board::MoveRecord held = window.moves().record(static_cast<std::int16_t>(number));
         const board::MoveRecord wanted = number <= records.size() ? records[number - 1] : board::MoveRecord{};
         fault = unless(held == wanted, "the history holds the moves made and those that can be made again", [&] {

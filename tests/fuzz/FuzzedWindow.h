@@ -5,8 +5,8 @@
 #include "support/ReferenceGame.h"
 
 #include <QPoint>
-#include <cstdint>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -17,7 +17,7 @@ namespace fuzz {
 
 // A rule of the game the window broke, and how.
 struct Fault {
-    QString rule;   // short and fixed, so that two runs can tell whether they broke the same rule
+    QString rule; // short and fixed, so that two runs can tell whether they broke the same rule
     QString detail;
 };
 

@@ -81,7 +81,8 @@ void AudioRecorder::waitForSounds(qsizetype count)
             const QList<Burst> heard = bursts();
             return heard.size() >= count
                 && (heard.isEmpty()
-                    || recordedTime() - (heard.last().start + heard.last().length) > kWindow * kQuietWindowsBetweenBursts);
+                    || recordedTime() - (heard.last().start + heard.last().length)
+                        > kWindow * kQuietWindowsBetweenBursts);
         },
         static_cast<int>(kHearTimeout.count()));
     if (!whole)

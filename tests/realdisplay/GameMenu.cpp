@@ -36,7 +36,8 @@ bool clickItem(const X11Harness& x11, const QString& menu, Item item)
     // The items are rows of one height, with no separator between them.
     const QRect place = x11.placeOf(menu);
     const int row = static_cast<int>(item);
-    return x11.click({place.left() + place.width() / 4, place.top() + place.height() * (2 * row + 1) / (2 * kItemCount)})
+    return x11.click(
+               {place.left() + place.width() / 4, place.top() + place.height() * (2 * row + 1) / (2 * kItemCount)})
         && x11.waitUntilClosed(menu);
 }
 

@@ -12,10 +12,7 @@ class X11Harness;
 // it, and the same game kept on paper to check the window against.
 class PlayedGame {
 public:
-    explicit PlayedGame(const X11Harness& x11)
-        : x11_(x11)
-    {
-    }
+    explicit PlayedGame(const X11Harness& x11) : x11_(x11) {}
 
     // Drags the move's marble into its target and makes the move on paper;
     // a move that is no jump on paper is not dragged and gives false.

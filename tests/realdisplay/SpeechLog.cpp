@@ -5,8 +5,7 @@
 #include <QFile>
 #include <QTest>
 
-SpeechLog::SpeechLog()
-    : path_(qEnvironmentVariable("VELMORA_SPEECH_LOG"))
+SpeechLog::SpeechLog() : path_(qEnvironmentVariable("VELMORA_SPEECH_LOG"))
 {
 }
 

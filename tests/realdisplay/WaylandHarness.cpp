@@ -108,8 +108,7 @@ bool WaylandHarness::start(const QProcessEnvironment& environment)
 
 QImage WaylandHarness::screenshot()
 {
-    if (onSway())
-    {
+    if (onSway()) {
         QByteArray shot;
         if (!runTool(QStringLiteral("grim"), {QStringLiteral("-t"), QStringLiteral("ppm"), QStringLiteral("-")}, &shot))
             return {};
@@ -183,8 +182,9 @@ bool WaylandHarness::click(QPoint point, Qt::KeyboardModifiers modifiers)
     const QString key = modifiers == Qt::ControlModifier ? QStringLiteral("ctrl") : QStringLiteral("shift");
     QProcess holder;
     holder.setProcessChannelMode(QProcess::ForwardedChannels);
-    holder.start(QStringLiteral("wtype"), {QStringLiteral("-M"), key, QStringLiteral("-s"), QString::number(kKeyHeld.count()),
-                                           QStringLiteral("-m"), key});
+    holder.start(QStringLiteral("wtype"),
+                 {QStringLiteral("-M"), key, QStringLiteral("-s"), QString::number(kKeyHeld.count()),
+                  QStringLiteral("-m"), key});
     if (!holder.waitForStarted())
         return false;
     QTest::qWait(static_cast<int>(kKeyHeld.count() / 3));
@@ -205,8 +205,9 @@ bool WaylandHarness::drag(QPoint from, QPoint to)
 
 bool WaylandHarness::pressAltKey(const QString& key)
 {
-    return runTool(QStringLiteral("wtype"), {QStringLiteral("-M"), QStringLiteral("alt"), QStringLiteral("-k"), key,
-                                             QStringLiteral("-m"), QStringLiteral("alt")});
+    return runTool(QStringLiteral("wtype"),
+                   {QStringLiteral("-M"), QStringLiteral("alt"), QStringLiteral("-k"), key, QStringLiteral("-m"),
+                    QStringLiteral("alt")});
 }
 
 bool WaylandHarness::pressKey(const QString& key)

@@ -153,10 +153,11 @@ QRect X11Harness::waitForGeometry(const std::function<bool(const QRect&)>& wante
 
 QRect X11Harness::waitForFrameCentredOn(const QString& windowId, const QRect& around, int distance)
 {
-    return harness::waitForRect([&windowId] { return frameGeometry(windowId); }, [&](const QRect& frame) {
-        const QPoint offCentre = frame.center() - around.center();
-        return std::abs(offCentre.x()) <= distance && std::abs(offCentre.y()) <= distance;
-    });
+    return harness::waitForRect([&windowId] { return frameGeometry(windowId); },
+                                [&](const QRect& frame) {
+                                    const QPoint offCentre = frame.center() - around.center();
+                                    return std::abs(offCentre.x()) <= distance && std::abs(offCentre.y()) <= distance;
+                                });
 }
 
 QRect X11Harness::windowGeometry(const QString& windowId)
@@ -166,8 +167,8 @@ QRect X11Harness::windowGeometry(const QString& windowId)
         return {};
     const QString text = QString::fromLatin1(info);
     return {xwininfoField(text, QStringLiteral("Absolute upper-left X")),
-            xwininfoField(text, QStringLiteral("Absolute upper-left Y")),
-            xwininfoField(text, QStringLiteral("Width")), xwininfoField(text, QStringLiteral("Height"))};
+            xwininfoField(text, QStringLiteral("Absolute upper-left Y")), xwininfoField(text, QStringLiteral("Width")),
+            xwininfoField(text, QStringLiteral("Height"))};
 }
 
 QRect X11Harness::frameGeometry(const QString& windowId)
@@ -340,9 +341,9 @@ bool X11Harness::click(QPoint point, Qt::MouseButton button, Qt::KeyboardModifie
 
 bool X11Harness::doubleClick(QPoint point) const
 {
-    return xdotool(moveCommand(toScreen(point)) << QStringLiteral("click") << QStringLiteral("--repeat")
-                                                << QStringLiteral("2") << QStringLiteral("--delay")
-                                                << QStringLiteral("80") << QStringLiteral("1"));
+    return xdotool(moveCommand(toScreen(point))
+                   << QStringLiteral("click") << QStringLiteral("--repeat") << QStringLiteral("2")
+                   << QStringLiteral("--delay") << QStringLiteral("80") << QStringLiteral("1"));
 }
 
 QStringList X11Harness::dragCommand(QPoint from, QPoint to) const
@@ -367,8 +368,9 @@ bool X11Harness::drag(QPoint from, QPoint to) const
 
 bool X11Harness::clickThenDrag(QPoint from, QPoint to) const
 {
-    return xdotool(moveCommand(toScreen(from)) << QStringLiteral("click") << QStringLiteral("1") << dragCommand(from, to)
-                   << QStringLiteral("sleep") << kSettle << QStringLiteral("mouseup") << QStringLiteral("1"));
+    return xdotool(moveCommand(toScreen(from))
+                   << QStringLiteral("click") << QStringLiteral("1") << dragCommand(from, to) << QStringLiteral("sleep")
+                   << kSettle << QStringLiteral("mouseup") << QStringLiteral("1"));
 }
 
 bool X11Harness::dragAndHold(QPoint from, QPoint to) const

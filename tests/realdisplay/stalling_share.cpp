@@ -87,14 +87,15 @@ int main(int argc, char* argv[])
     std::ifstream source(argv[1], std::ios::binary);
     content.assign(std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>());
     stallFlag = argv[2];
-    fuse_operations operations {};
+    fuse_operations operations{};
     operations.getattr = getattr;
     operations.readdir = readdir;
     operations.open = open;
     operations.read = read;
     // In the foreground, with a bound on its threads that libfuse 3.14
     // otherwise complains of not having.
-    char* fuseArguments[] = {argv[0], const_cast<char*>("-f"), const_cast<char*>("-o"),
-                             const_cast<char*>("max_threads=8"), argv[3], nullptr};
+    char* fuseArguments[] = {
+        argv[0], const_cast<char*>("-f"), const_cast<char*>("-o"), const_cast<char*>("max_threads=8"), argv[3],
+        nullptr};
     return fuse_main(5, fuseArguments, &operations, nullptr);
 }

@@ -169,7 +169,8 @@ void CompositorTest::aboutBoxClosesWithEscape()
     const QImage before = WaylandHarness::screenshot();
     QVERIFY(WaylandHarness::pressAltKey(QStringLiteral("g")));
     QVERIFY(WaylandHarness::pressKey(QStringLiteral("a")));
-    QTRY_VERIFY2_WITH_TIMEOUT(popupPlace(before).width() > 200, qPrintable(harness::rectText(popupPlace(before))), 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(popupPlace(before).width() > 200, qPrintable(harness::rectText(popupPlace(before))),
+                              20000);
     QVERIFY(WaylandHarness::pressKey(QStringLiteral("Escape")));
     QTRY_VERIFY2_WITH_TIMEOUT(!popupPlace(before).isValid(), qPrintable(harness::rectText(popupPlace(before))), 20000);
     QVERIFY(WaylandHarness::pressAltKey(QStringLiteral("g")));
@@ -182,8 +183,8 @@ void CompositorTest::exitFromTheGameMenu()
     const QImage before = WaylandHarness::screenshot();
     QVERIFY(wayland_.click(kMenuTitle));
     // Measured once the menu is drawn whole, not while it is drawn.
-    const QImage shown = harness::steadyShot(WaylandHarness::screenshot,
-                                             [&](const QImage& shot) { return popupPlace(before, shot).height() > 100; });
+    const QImage shown = harness::steadyShot(
+        WaylandHarness::screenshot, [&](const QImage& shot) { return popupPlace(before, shot).height() > 100; });
     QVERIFY(!shown.isNull());
     const QRect menu = popupPlace(before, shown);
     // The items are rows of one height, with no separator between them.
@@ -197,10 +198,11 @@ void CompositorTest::exitFromTheGameMenu()
                  return shot.pixel(exitOnScreen) != shown.pixel(exitOnScreen);
              }).isNull());
     QVERIFY(wayland_.click(exitItem));
-    QVERIFY2(wayland_.waitForExit(20s), qPrintable(QStringLiteral("the menu at %1, Exit clicked at %2,%3")
-                                                      .arg(harness::rectText(menu))
-                                                      .arg(exitItem.x())
-                                                      .arg(exitItem.y())));
+    QVERIFY2(wayland_.waitForExit(20s),
+             qPrintable(QStringLiteral("the menu at %1, Exit clicked at %2,%3")
+                            .arg(harness::rectText(menu))
+                            .arg(exitItem.x())
+                            .arg(exitItem.y())));
     QCOMPARE(wayland_.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(wayland_.process().exitCode(), 0);
 }
@@ -216,7 +218,8 @@ void CompositorTest::altF4EndsTheProgram()
 
 GameView CompositorTest::shownOnceLike(const GameView& expected) const
 {
-    const QImage shot = wayland_.steadyWindowShot([&](const QImage& candidate) { return GameView::of(candidate) == expected; });
+    const QImage shot =
+        wayland_.steadyWindowShot([&](const QImage& candidate) { return GameView::of(candidate) == expected; });
     return GameView::of(shot.isNull() ? wayland_.windowShot() : shot);
 }
 

@@ -61,7 +61,8 @@ QString treeLacks(const QStringList& wanted)
     }
     if (absent.isEmpty())
         return {};
-    return QStringLiteral("missing:\n  %1\ntree:\n  %2").arg(absent.join(QStringLiteral("\n  ")), tree.join(QStringLiteral("\n  ")));
+    return QStringLiteral("missing:\n  %1\ntree:\n  %2")
+        .arg(absent.join(QStringLiteral("\n  ")), tree.join(QStringLiteral("\n  ")));
 }
 
 void keys(const QString& keys)
@@ -73,7 +74,8 @@ void keys(const QString& keys)
 // cursor, which then stands on the move's target.
 QString keysOf(MoveRecord move, int& cursor)
 {
-    const QStringList pressed = play::arrowsBetween(cursor, move.source) << QStringLiteral("space") << play::arrowOf(move);
+    const QStringList pressed = play::arrowsBetween(cursor, move.source)
+        << QStringLiteral("space") << play::arrowOf(move);
     cursor = move.target;
     return pressed.join(QLatin1Char(' '));
 }
@@ -81,9 +83,9 @@ QString keysOf(MoveRecord move, int& cursor)
 // The keyboard cursor's red frame, anywhere in a shot.
 bool showsCursorFrame(const QImage& shot)
 {
-    return countPixels(shot, shot.rect(), [](QColor colour) {
-               return colour.red() > 150 && colour.green() < 60 && colour.blue() < 60;
-           }) > 0;
+    return countPixels(shot, shot.rect(),
+                       [](QColor colour) { return colour.red() > 150 && colour.green() < 60 && colour.blue() < 60; })
+        > 0;
 }
 
 }
@@ -211,7 +213,8 @@ void AccessibilityTest::keyboardGameIsTheMouseGame()
     if (undoLast)
         keys(QStringLiteral("ctrl+z"));
     QCOMPARE(GameView::await(*x11_, mouseView), mouseView);
-    const QStringList keyboardMenu = awaitTree(mouseMenu).filter(QRegularExpression(QStringLiteral("^menu item '(Undo|Redo)'")));
+    const QStringList keyboardMenu =
+        awaitTree(mouseMenu).filter(QRegularExpression(QStringLiteral("^menu item '(Undo|Redo)'")));
     QCOMPARE(keyboardMenu, mouseMenu);
     keyboardCues.waitForSounds(cues);
     QVERIFY(keyboardCues.stop());

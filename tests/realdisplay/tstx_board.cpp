@@ -26,7 +26,8 @@ constexpr int kWindowSize = 470;
 // factor QT_SCALE_FACTOR asks for on top.
 double deviceScale()
 {
-    const double dpi = qEnvironmentVariableIsSet("VELMORA_TEST_DPI") ? qEnvironmentVariable("VELMORA_TEST_DPI").toDouble() : 96.0;
+    const double dpi =
+        qEnvironmentVariableIsSet("VELMORA_TEST_DPI") ? qEnvironmentVariable("VELMORA_TEST_DPI").toDouble() : 96.0;
     const double factor =
         qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
     return dpi / 96.0 * factor;
@@ -138,17 +139,19 @@ void BoardOnScreenTest::initTestCase()
     geometry_ = x11_.waitForGeometry([this](const QRect& place) { return isCentred(place); });
     // Painted: the background shows between the corner blocks' places.
     const QPoint background = onDevice({120, 120}, scale_);
-    shot_ = x11_.steadyWindowShot([background](const QImage& shot) { return isBackground(shot.pixelColor(background)); });
+    shot_ =
+        x11_.steadyWindowShot([background](const QImage& shot) { return isBackground(shot.pixelColor(background)); });
     QVERIFY(!shot_.isNull());
 }
 
 void BoardOnScreenTest::windowIsCentredAndSquare()
 {
-    QVERIFY2(isCentred(geometry_), qPrintable(QStringLiteral("the window stands at %1 on the %2x%3 screen, at scale %4")
-                                                  .arg(harness::rectText(geometry_))
-                                                  .arg(rootBefore_.width())
-                                                  .arg(rootBefore_.height())
-                                                  .arg(scale_)));
+    QVERIFY2(isCentred(geometry_),
+             qPrintable(QStringLiteral("the window stands at %1 on the %2x%3 screen, at scale %4")
+                            .arg(harness::rectText(geometry_))
+                            .arg(rootBefore_.width())
+                            .arg(rootBefore_.height())
+                            .arg(scale_)));
 }
 
 void BoardOnScreenTest::rootShowsOutsideTheEllipse_data()
@@ -195,7 +198,9 @@ void BoardOnScreenTest::pointsShowTheStartingPosition()
     // Points inside a hole's ring that the counter never covers, as the
     // marble's image covers them too.
     const QList<QPoint> insideRing{{15, 4}, {4, 15}, {26, 15}, {15, 26}};
-    const auto inside = [&](QPoint point) { return image.topLeft() + QPoint(1, 1) + (QPointF(point) * scale_).toPoint(); };
+    const auto inside = [&](QPoint point) {
+        return image.topLeft() + QPoint(1, 1) + (QPointF(point) * scale_).toPoint();
+    };
     if (!isBoardPoint(row, column)) {
         // Inside the rim, which cuts off the corners of the outermost places.
         const QRectF rim = scaled(kRimCircle, scale_);
@@ -226,9 +231,8 @@ void BoardOnScreenTest::centreHoldsTheGreyedCount()
     const QRect counter = scaled(counterRect(3, 3), scale_).toAlignedRect();
     const int greyed = countPixels(shot_, counter, isGreyedText);
     QVERIFY2(greyed >= 20, qPrintable(QString::number(greyed)));
-    const int otherColours = countPixels(shot_, counter, [](QColor colour) {
-        return !isBackground(colour) && !isGreyedText(colour);
-    });
+    const int otherColours =
+        countPixels(shot_, counter, [](QColor colour) { return !isBackground(colour) && !isGreyedText(colour); });
     QCOMPARE(otherColours, 0);
 }
 
@@ -254,7 +258,8 @@ void BoardOnScreenTest::picturesShowPixelForPixel()
             if (!isBoardPoint(row, column) || (row == 3 && column == 3))
                 continue;
             const QPoint at = (QPointF(imageRect(row, column).topLeft()) * scale_).toPoint();
-            QVERIFY2(largestDifference(shot_, at, marble) <= 2, qPrintable(QStringLiteral("%1,%2").arg(row).arg(column)));
+            QVERIFY2(largestDifference(shot_, at, marble) <= 2,
+                     qPrintable(QStringLiteral("%1,%2").arg(row).arg(column)));
         }
     // The empty centre's ring, pixel for pixel; the count inside it is not
     // part of the picture.

@@ -56,13 +56,14 @@ void DesktopTest::initTestCase()
 {
     // Another program's window, there before the game starts, in the corner
     // where a window manager that does not tile puts it.
-    otherProgram_.start(QStringLiteral("xmessage"), {QStringLiteral("-geometry"), QStringLiteral("+0+0"),
-                                                     QStringLiteral("another program")});
+    otherProgram_.start(QStringLiteral("xmessage"),
+                        {QStringLiteral("-geometry"), QStringLiteral("+0+0"), QStringLiteral("another program")});
     QVERIFY(otherProgram_.waitForStarted());
     QProcess search;
     // xmessage does not give its process id to its window; its class names it.
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                             QStringLiteral("--classname"), QStringLiteral("xmessage")});
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--classname"), QStringLiteral("xmessage")});
     QVERIFY(search.waitForFinished(20000) && search.exitCode() == 0);
 }
 
@@ -125,9 +126,16 @@ void DesktopTest::boxIsCentredAndGivesTheKeyboardBack()
         const QRect boxFrame = X11Harness::waitForFrameCentredOn(box, windowFrame, kCentredWithin);
         const QPoint offCentre = boxFrame.center() - windowFrame.center();
         QVERIFY2(isWithin(offCentre, kCentredWithin),
-                 qPrintable(offBy(offCentre) + QStringLiteral(": the box at %1,%2 %3x%4, the window at %5,%6 %7x%8")
-                                .arg(boxFrame.x()).arg(boxFrame.y()).arg(boxFrame.width()).arg(boxFrame.height())
-                                .arg(windowFrame.x()).arg(windowFrame.y()).arg(windowFrame.width()).arg(windowFrame.height())));
+                 qPrintable(offBy(offCentre)
+                            + QStringLiteral(": the box at %1,%2 %3x%4, the window at %5,%6 %7x%8")
+                                  .arg(boxFrame.x())
+                                  .arg(boxFrame.y())
+                                  .arg(boxFrame.width())
+                                  .arg(boxFrame.height())
+                                  .arg(windowFrame.x())
+                                  .arg(windowFrame.y())
+                                  .arg(windowFrame.width())
+                                  .arg(windowFrame.height())));
         QVERIFY(X11Harness::waitForFocus(box));
         QVERIFY(X11Harness::pressKeys(closeKey));
         QVERIFY(x11_->waitUntilClosed(box));

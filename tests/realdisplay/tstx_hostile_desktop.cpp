@@ -12,9 +12,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -66,7 +66,8 @@ private:
     // Starts program under locale, makes the first move and tells whether
     // its cue was heard, once, and the program ended with status 0 at
     // Alt+F4; said gets what it wrote to its standard error.
-    [[nodiscard]] static bool movesAndIsHeard(const QString& program, const QString& locale, QByteArray* said = nullptr);
+    [[nodiscard]] static bool movesAndIsHeard(const QString& program, const QString& locale,
+                                              QByteArray* said = nullptr);
 };
 
 bool HostileDesktopTest::movesAndIsHeard(const QString& program, const QString& locale, QByteArray* said)
@@ -172,7 +173,8 @@ void HostileDesktopTest::playsFromAnyFolder_data()
     QTest::newRow("dollar") << QStringLiteral("$HOME $(exit 1) ${PATH}") << QStringLiteral("C.UTF-8") << false;
     QTest::newRow("beyond ASCII") << QStringLiteral("Spiele/Välmörä Ωμέγα 日本") << QStringLiteral("C.UTF-8") << false;
     // Qt takes file names as UTF-8 even under a locale that says ASCII.
-    QTest::newRow("beyond ASCII, C locale") << QStringLiteral("Spiele/Välmörä Ωμέγα 日本") << QStringLiteral("C") << false;
+    QTest::newRow("beyond ASCII, C locale")
+        << QStringLiteral("Spiele/Välmörä Ωμέγα 日本") << QStringLiteral("C") << false;
     QTest::newRow("all of them, read-only") << everything << QStringLiteral("C.UTF-8") << true;
 }
 
@@ -221,7 +223,8 @@ void HostileDesktopTest::playsFromAFolderNamedInLatin1()
     // takes.
     const QByteArray place = QFile::encodeName(root.path()) + "/Spiele f\xfcr J\xf6rg";
     QCOMPARE(::mkdir(place.constData(), 0700), 0);
-    const QStringList files {QStringLiteral("velmora"), QStringLiteral("libvelmora-sound.so"), QStringLiteral("Drop.wav")};
+    const QStringList files{QStringLiteral("velmora"), QStringLiteral("libvelmora-sound.so"),
+                            QStringLiteral("Drop.wav")};
     const auto removePlace = qScopeGuard([&place, &files] {
         for (const QString& file : files)
             ::unlink((place + '/' + QFile::encodeName(file)).constData());
@@ -261,7 +264,8 @@ void HostileDesktopTest::linkOpensInTheSurroundingsTheGameWasStartedIn()
     QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    environment.insert(QStringLiteral("PATH"),
+                       bin.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-velmora-test"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     X11Harness x11;
@@ -285,9 +289,10 @@ void HostileDesktopTest::linkOpensInTheSurroundingsTheGameWasStartedIn()
     given.removeIf(setByTheShell);
     const QSet<QString> sent(given.cbegin(), given.cend());
     const QSet<QString> got(received.cbegin(), received.cend());
-    QVERIFY2(got == sent, qPrintable(QStringLiteral("left out: %1; added: %2")
-                                         .arg(QStringList((sent - got).values()).join(QLatin1Char(' ')),
-                                              QStringList((got - sent).values()).join(QLatin1Char(' ')))));
+    QVERIFY2(got == sent,
+             qPrintable(QStringLiteral("left out: %1; added: %2")
+                            .arg(QStringList((sent - got).values()).join(QLatin1Char(' ')),
+                                 QStringList((got - sent).values()).join(QLatin1Char(' ')))));
 
     QProcess list;
     list.setProcessEnvironment(environment);
@@ -295,7 +300,8 @@ void HostileDesktopTest::linkOpensInTheSurroundingsTheGameWasStartedIn()
     QVERIFY(list.waitForFinished(20000));
     QFile listed(fonts);
     QVERIFY(listed.open(QIODevice::ReadOnly));
-    QStringList machineFonts = QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList machineFonts =
+        QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QStringList browserFonts = QString::fromUtf8(listed.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     machineFonts.sort();
     browserFonts.sort();
@@ -320,9 +326,9 @@ void HostileDesktopTest::noDisplayIsOnePlainLine_data()
     QTest::newRow("DISPLAY naming no server") << noServer << unset << needs + "the display \":1999\".";
     QTest::newRow("WAYLAND_DISPLAY naming nothing")
         << unset << noCompositor << needs + "the Wayland display \"wayland-velmora-nowhere\".";
-    QTest::newRow("both naming nothing")
-        << noServer << noCompositor
-        << needs + "the display \":1999\" nor the Wayland display \"wayland-velmora-nowhere\".";
+    QTest::newRow("both naming nothing") << noServer << noCompositor
+                                         << needs
+            + "the display \":1999\" nor the Wayland display \"wayland-velmora-nowhere\".";
 }
 
 void HostileDesktopTest::noDisplayIsOnePlainLine()

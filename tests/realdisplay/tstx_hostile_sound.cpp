@@ -76,8 +76,13 @@ bool showsUndone(const QImage& shot, board::MoveRecord move)
 bool makeTone(const QString& path, const QStringList& soxOptions, std::chrono::milliseconds length)
 {
     const QStringList arguments = QStringList{QStringLiteral("-n")} + soxOptions
-        + QStringList{path, QStringLiteral("synth"), QString::number(length.count() / 1000.0), QStringLiteral("sine"),
-                      QStringLiteral("440"), QStringLiteral("vol"), QStringLiteral("0.5")};
+        + QStringList{path,
+                      QStringLiteral("synth"),
+                      QString::number(length.count() / 1000.0),
+                      QStringLiteral("sine"),
+                      QStringLiteral("440"),
+                      QStringLiteral("vol"),
+                      QStringLiteral("0.5")};
     return QProcess::execute(QStringLiteral("sox"), arguments) == 0;
 }
 
@@ -97,8 +102,7 @@ bool heardFor(std::chrono::milliseconds heard, std::chrono::milliseconds length)
 // A sound server that takes every connection and never says a word.
 class SilentSoundServer {
 public:
-    explicit SilentSoundServer(const QString& path)
-        : socket_(::socket(AF_UNIX, SOCK_STREAM, 0))
+    explicit SilentSoundServer(const QString& path) : socket_(::socket(AF_UNIX, SOCK_STREAM, 0))
     {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
@@ -106,8 +110,8 @@ public:
         if (socket_ < 0 || name.size() >= qsizetype(sizeof(address.sun_path)))
             return;
         std::copy(name.begin(), name.end(), address.sun_path);
-        listening_ = ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0
-            && ::listen(socket_, 64) == 0;
+        listening_ =
+            ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 && ::listen(socket_, 64) == 0;
     }
     ~SilentSoundServer()
     {
@@ -168,7 +172,7 @@ QStringList asPlayer(const QStringList& command)
         return command;
     return QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
                        QStringLiteral("--clear-groups")}
-        + command;
+    + command;
 }
 
 // A folder of the player's own, as XDG_RUNTIME_DIR must be.
@@ -258,7 +262,8 @@ void HostileSoundTest::initTestCase()
     QVERIFY(!program_.isEmpty());
     dropWav_ = programFolder_.filePath(QStringLiteral("Drop.wav"));
     longTone_ = tones_.filePath(QStringLiteral("long.wav"));
-    QVERIFY(makeTone(longTone_, {QStringLiteral("-t"), QStringLiteral("wavpcm"), QStringLiteral("-b"), QStringLiteral("16")},
+    QVERIFY(makeTone(longTone_,
+                     {QStringLiteral("-t"), QStringLiteral("wavpcm"), QStringLiteral("-b"), QStringLiteral("16")},
                      1000ms));
     QVERIFY(putInPlace(longTone_));
 }
@@ -290,8 +295,9 @@ bool HostileSoundTest::startGame(const QProcessEnvironment& environment)
 
 bool HostileSoundTest::quitGame()
 {
-    const bool quit = game_->activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && game_->waitForExit(20s)
-        && game_->process().exitStatus() == QProcess::NormalExit && game_->process().exitCode() == 0;
+    const bool quit = game_->activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4"))
+        && game_->waitForExit(20s) && game_->process().exitStatus() == QProcess::NormalExit
+        && game_->process().exitCode() == 0;
     if (!quit)
         qWarning("the game did not end cleanly: %s", game_->errorOutput().constData());
     game_.reset();
@@ -388,9 +394,7 @@ void HostileSoundTest::nextCuePlaysWhatLiesThere()
     }
     switch (change) {
     case Change::Replace:
-    case Change::ReplaceWhileCuePlays:
-        QVERIFY(putInPlace(newFile));
-        break;
+    case Change::ReplaceWhileCuePlays: QVERIFY(putInPlace(newFile)); break;
     case Change::OverwriteWhileCuePlays: {
         QFile newSound(newFile);
         QFile drop(dropWav_);
@@ -406,9 +410,7 @@ void HostileSoundTest::nextCuePlaysWhatLiesThere()
         break;
     }
     case Change::Remove:
-    case Change::RemoveWhileCuePlays:
-        QVERIFY(QFile::remove(dropWav_));
-        break;
+    case Change::RemoveWhileCuePlays: QVERIFY(QFile::remove(dropWav_)); break;
     }
     if (whileCuePlays) {
         // The long cue over, or cut short, before the next move.
@@ -478,8 +480,8 @@ void HostileSoundTest::gameNeverStartsASoundServer()
     QVERIFY(quitGame());
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                                     | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(
+        folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     const QString program = X11Harness::copyProgramTo(folder.path());
     QVERIFY(!program.isEmpty());
     QVERIFY(QFile::copy(longTone_, folder.filePath(QStringLiteral("Drop.wav"))));
@@ -500,7 +502,8 @@ void HostileSoundTest::gameNeverStartsASoundServer()
     };
     QVERIFY(writeFile(server, "#!/bin/sh\ntouch '" + QFile::encodeName(started) + "'\nexit 1\n"));
     QVERIFY(writeFile(configuration, "autospawn = yes\ndaemon-binary = " + QFile::encodeName(server) + "\n"));
-    QVERIFY(writeFile(player, "#!/bin/sh\nexec " + QFile::encodeName(asPlayer({program}).join(QLatin1Char(' '))) + "\n"));
+    QVERIFY(
+        writeFile(player, "#!/bin/sh\nexec " + QFile::encodeName(asPlayer({program}).join(QLatin1Char(' '))) + "\n"));
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("PULSE_SERVER"));

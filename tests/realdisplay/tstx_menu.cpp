@@ -161,7 +161,7 @@ void GameMenuOnScreenTest::ctrlAndShiftClickUndoAndRedo()
     // Back to the start and once more, where there is nothing to undo; then
     // forward to the end and once more.
     const QList<Qt::KeyboardModifier> clicks{Qt::ControlModifier, Qt::ControlModifier, Qt::ControlModifier,
-                                             Qt::ShiftModifier, Qt::ShiftModifier, Qt::ShiftModifier};
+                                             Qt::ShiftModifier,   Qt::ShiftModifier,   Qt::ShiftModifier};
     for (int click = 0; click < clicks.size(); ++click) {
         const QPoint place = nudged(onEmptyHole ? pointCentre(emptyHole()) : kBackground, click);
         QVERIFY(clicks[click] == Qt::ControlModifier ? undoByClick(place) : redoByClick(place));
@@ -246,9 +246,9 @@ void GameMenuOnScreenTest::gameMenuOpensUnderItsTitle()
     // Its top on the menu bar's lower edge, its left edge that of the title.
     const bool underTheTitle = std::abs(place.top() - kClientOrigin.y()) <= 2 && place.left() <= gamemenu::kTitle.x()
         && place.left() >= gamemenu::kTitle.x() - 40;
-    QVERIFY2(underTheTitle, qPrintable(QStringLiteral("the menu popped up at %1,%2 of the window")
-                                           .arg(place.left())
-                                           .arg(place.top())));
+    QVERIFY2(
+        underTheTitle,
+        qPrintable(QStringLiteral("the menu popped up at %1,%2 of the window").arg(place.left()).arg(place.top())));
 }
 
 // The menu's keys work before the player has clicked anywhere.
@@ -267,7 +267,8 @@ void GameMenuOnScreenTest::boxOpensAndClosesWithItsKey_data()
         << Item::Instructions << false << kInstructionsTitle << QStringLiteral("Escape");
     QTest::newRow("Instructions by mouse, closed with Enter")
         << Item::Instructions << true << kInstructionsTitle << QStringLiteral("Return");
-    QTest::newRow("About by keys, closed with Enter") << Item::About << false << kAboutTitle << QStringLiteral("Return");
+    QTest::newRow("About by keys, closed with Enter")
+        << Item::About << false << kAboutTitle << QStringLiteral("Return");
     QTest::newRow("About by mouse, closed with Esc") << Item::About << true << kAboutTitle << QStringLiteral("Escape");
 }
 
@@ -307,9 +308,11 @@ void GameMenuOnScreenTest::aboutBoxShowsIconTitleAndLinks()
         QCOMPARE(countPixels(shot, link, isLinkRed), 0);
     }
     const QRect windowFrame = X11Harness::frameGeometry(x11_->windowId());
-    const QPoint offCentre = X11Harness::waitForFrameCentredOn(box, windowFrame, kCentredWithin).center() - windowFrame.center();
-    QVERIFY2(std::abs(offCentre.x()) <= kCentredWithin && std::abs(offCentre.y()) <= kCentredWithin,
-             qPrintable(QStringLiteral("the box's middle is %1,%2 off the board's").arg(offCentre.x()).arg(offCentre.y())));
+    const QPoint offCentre =
+        X11Harness::waitForFrameCentredOn(box, windowFrame, kCentredWithin).center() - windowFrame.center();
+    QVERIFY2(
+        std::abs(offCentre.x()) <= kCentredWithin && std::abs(offCentre.y()) <= kCentredWithin,
+        qPrintable(QStringLiteral("the box's middle is %1,%2 off the board's").arg(offCentre.x()).arg(offCentre.y())));
 }
 
 void GameMenuOnScreenTest::aboutLinkTurnsRedAndOpensItsAddressOnce_data()
@@ -320,7 +323,8 @@ void GameMenuOnScreenTest::aboutLinkTurnsRedAndOpensItsAddressOnce_data()
     for (const bool doubleClicked : {false, true}) {
         const char* how = doubleClicked ? "double-clicked" : "clicked";
         QTest::addRow("web page %s", how) << kWebLink << QStringLiteral(VELMORA_WEB_ADDRESS) << doubleClicked;
-        QTest::addRow("e-mail %s", how) << kMailLink << QStringLiteral("mailto:" VELMORA_EMAIL_ADDRESS) << doubleClicked;
+        QTest::addRow("e-mail %s", how) << kMailLink << QStringLiteral("mailto:" VELMORA_EMAIL_ADDRESS)
+                                        << doubleClicked;
     }
 }
 
@@ -339,16 +343,14 @@ void GameMenuOnScreenTest::aboutLinkTurnsRedAndOpensItsAddressOnce()
         QVERIFY(x11_->doubleClick(onLink));
     } else {
         QVERIFY(x11_->press(onLink));
-        const QImage held = X11Harness::steadyWindowShot(box, [&](const QImage& shot) {
-            return countPixels(shot, link, isLinkRed) >= 20;
-        });
+        const QImage held = X11Harness::steadyWindowShot(
+            box, [&](const QImage& shot) { return countPixels(shot, link, isLinkRed) >= 20; });
         QVERIFY(!held.isNull());
         QCOMPARE(countPixels(held, link, isLinkBlue), 0);
         QVERIFY(x11_->release(onLink));
     }
-    const QImage released = X11Harness::steadyWindowShot(box, [&](const QImage& shot) {
-        return countPixels(shot, link, isLinkBlue) >= 20;
-    });
+    const QImage released = X11Harness::steadyWindowShot(
+        box, [&](const QImage& shot) { return countPixels(shot, link, isLinkBlue) >= 20; });
     QVERIFY(!released.isNull());
     QCOMPARE(countPixels(released, link, isLinkRed), 0);
 

@@ -239,13 +239,14 @@ void MovesOnScreenTest::wholeGameEndsWithOneMarbleInTheCentre()
         }
     }
     QCOMPARE(digits.size(), 10);
-    QCOMPARE(GameView::of(x11_->windowShot()).board, QStringLiteral("  ...  \n"
-                                                                     "  ...  \n"
-                                                                     ".......\n"
-                                                                     "...o...\n"
-                                                                     ".......\n"
-                                                                     "  ...  \n"
-                                                                     "  ...  \n"));
+    QCOMPARE(GameView::of(x11_->windowShot()).board,
+             QStringLiteral("  ...  \n"
+                            "  ...  \n"
+                            ".......\n"
+                            "...o...\n"
+                            ".......\n"
+                            "  ...  \n"
+                            "  ...  \n"));
 }
 
 QTEST_GUILESS_MAIN(MovesOnScreenTest)

@@ -62,7 +62,10 @@ bool ScreenReaderTest::keyThenHear(const QString& key, const QString& said)
 bool ScreenReaderTest::walkTo(int point)
 {
     for (const QString& arrow : play::arrowsBetween(cursor_, point)) {
-        cursor_ += arrow == QLatin1String("Up") ? -7 : arrow == QLatin1String("Down") ? 7 : arrow == QLatin1String("Left") ? -1 : 1;
+        cursor_ += arrow == QLatin1String("Up") ? -7
+            : arrow == QLatin1String("Down")    ? 7
+            : arrow == QLatin1String("Left")    ? -1
+                                                : 1;
         if (!keyThenHear(arrow, holeName(cursor_) + QStringLiteral(", ")))
             return false;
     }
@@ -104,9 +107,11 @@ void ScreenReaderTest::gameByKeyboardIsToldToItsEnd()
 
     // The Game menu by its access key, Alt held as a hand holds it: a quick
     // Alt+G reaches Orca as Alt alone, which closes the menu again at once.
-    QVERIFY(harness::runTool(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("sleep"), QStringLiteral("0.3"),
-                                                         QStringLiteral("key"), QStringLiteral("g"), QStringLiteral("sleep"), QStringLiteral("0.3"),
-                                                         QStringLiteral("keyup"), QStringLiteral("alt")}));
+    QVERIFY(
+        harness::runTool(QStringLiteral("xdotool"),
+                         {QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("sleep"),
+                          QStringLiteral("0.3"), QStringLiteral("key"), QStringLiteral("g"), QStringLiteral("sleep"),
+                          QStringLiteral("0.3"), QStringLiteral("keyup"), QStringLiteral("alt")}));
     QVERIFY(speech_->waitFor(QStringLiteral("About")));
     QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("Instructions")));
     QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("New-Game")));
@@ -121,9 +126,10 @@ void ScreenReaderTest::gameByKeyboardIsToldToItsEnd()
         const MoveRecord move = rest[index];
         const int left = 29 - static_cast<int>(index);
         const QString count = left == 1 ? QStringLiteral("1 marble left") : QStringLiteral("%1 marbles left").arg(left);
-        QVERIFY2(jump(move, QStringLiteral("%1 over %2 to %3, %4")
-                                .arg(holeName(move.source), holeName((move.source + move.target) / 2),
-                                     holeName(move.target), count)),
+        QVERIFY2(jump(move,
+                      QStringLiteral("%1 over %2 to %3, %4")
+                          .arg(holeName(move.source), holeName((move.source + move.target) / 2), holeName(move.target),
+                               count)),
                  qPrintable(QStringLiteral("move %1").arg(index + 3)));
     }
     // The last jump's news goes on with the end of the game.

@@ -24,7 +24,7 @@ void SoundServerTest::recordsWhatIsPlayed_data()
     // Each tone lasts 0.15 s and is followed by a pause; repeat n plays n
     // more.
     const QStringList tone{QStringLiteral("synth"), QStringLiteral("0.15"), QStringLiteral("sine"),
-                           QStringLiteral("440"), QStringLiteral("pad"), QStringLiteral("0")};
+                           QStringLiteral("440"),   QStringLiteral("pad"),  QStringLiteral("0")};
     QTest::newRow("three tones 0.25 s apart")
         << tone + QStringList{QStringLiteral("0.25"), QStringLiteral("repeat"), QStringLiteral("2")} << 3 << 450;
     QTest::newRow("two tones 0.05 s apart are one sound")

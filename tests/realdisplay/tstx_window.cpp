@@ -54,8 +54,9 @@ QString windowOfClass(const QString& className)
     const bool shown = QTest::qWaitFor(
         [&] {
             QByteArray output;
-            runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                QStringLiteral("--classname"), QLatin1Char('^') + className + QLatin1Char('$')},
+            runTool(QStringLiteral("xdotool"),
+                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
+                     QLatin1Char('^') + className + QLatin1Char('$')},
                     &output, harness::kToolTimeout, QProcess::SeparateChannels);
             found = QString::fromLatin1(output.trimmed()).section(QLatin1Char('\n'), 0, 0);
             return !found.isEmpty();
@@ -99,8 +100,7 @@ bool honoursNoMinimise()
 // mapping on, in the order the server made the changes.
 class FrameWatch {
 public:
-    FrameWatch()
-        : connection_(xcb_connect(nullptr, nullptr))
+    FrameWatch() : connection_(xcb_connect(nullptr, nullptr))
     {
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
         const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -128,7 +128,8 @@ private:
     xcb_window_t frameOf(xcb_window_t window)
     {
         for (;;) {
-            xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr);
+            xcb_query_tree_reply_t* tree =
+                xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr);
             if (tree == nullptr)
                 return window;
             const xcb_window_t parent = tree->parent;
@@ -158,8 +159,7 @@ private:
             window = reinterpret_cast<const xcb_map_notify_event_t*>(event)->window;
             mapped_[window] = true;
             break;
-        default:
-            return;
+        default: return;
         }
         const QRect place = places_[window];
         if (mapped_[window] && shown_[window].isNull() && place.width() > 1 && place.height() > 1)
@@ -230,14 +230,16 @@ bool WindowTest::startWithSlowBrowser()
     QFile script(opener_.filePath(QStringLiteral("xdg-open")));
     if (!opener_.isValid() || !script.open(QIODevice::WriteOnly))
         return false;
-    script.write("#!/bin/sh\n"
-                 "(sleep 0.8; exec xmessage -name velmora-browser -geometry +0+0 browser) </dev/null >/dev/null 2>&1 &\n"
-                 "echo $! >\"$(dirname \"$0\")/browser.pid\"\n");
+    script.write(
+        "#!/bin/sh\n"
+        "(sleep 0.8; exec xmessage -name velmora-browser -geometry +0+0 browser) </dev/null >/dev/null 2>&1 &\n"
+        "echo $! >\"$(dirname \"$0\")/browser.pid\"\n");
     script.close();
     if (!script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         return false;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PATH"), opener_.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    environment.insert(QStringLiteral("PATH"),
+                       opener_.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
     return x11_->start(X11Harness::programPath(), environment);
 }
 
@@ -288,7 +290,8 @@ void WindowTest::boxIsFirstShownWhereItStays()
             return std::abs(off.x()) <= kCentredWithin && std::abs(off.y()) <= kCentredWithin;
         },
         static_cast<int>(kPlaceTimeout.count()));
-    QVERIFY2(centred, qPrintable(QStringLiteral("the box is at %1, the window at %2").arg(placeText(last), placeText(window))));
+    QVERIFY2(centred,
+             qPrintable(QStringLiteral("the box is at %1, the window at %2").arg(placeText(last), placeText(window))));
     const QRect first = frames_->firstShownPlace(box);
     // i3 draws a frame round a box, but tells no window of it beforehand.
     if (placesAsAsked())
@@ -343,8 +346,11 @@ void WindowTest::topEdgeStaysOnTheScreen()
                 && last.top() == std::max(0, (screen.height() - last.height()) / 2);
         },
         static_cast<int>(kPlaceTimeout.count()));
-    QVERIFY2(placed, qPrintable(QStringLiteral("the window is at %1 on a %2x%3 screen")
-                                    .arg(placeText(last)).arg(screen.width()).arg(screen.height())));
+    QVERIFY2(placed,
+             qPrintable(QStringLiteral("the window is at %1 on a %2x%3 screen")
+                            .arg(placeText(last))
+                            .arg(screen.width())
+                            .arg(screen.height())));
 }
 
 // A browser that the About box's link opens shows its window after the box
@@ -368,7 +374,8 @@ void WindowTest::programOpenedFromTheBoxKeepsTheKeyboard()
     if (!QTest::qWaitFor([&] { return keyboardOwner() == browser; }, 2000))
         QSKIP("the window manager gives a new window no keyboard");
     const QString taker = keepsTheKeyboard(browser);
-    QVERIFY2(taker.isEmpty(), qPrintable(QStringLiteral("window %1 took the keyboard (the game is %2)").arg(taker, x11_->windowId())));
+    QVERIFY2(taker.isEmpty(),
+             qPrintable(QStringLiteral("window %1 took the keyboard (the game is %2)").arg(taker, x11_->windowId())));
 }
 
 // The player closes a box and at once clicks another program's window.
@@ -387,12 +394,15 @@ void WindowTest::windowClickedAfterTheBoxKeepsTheKeyboard()
     QVERIFY(X11Harness::waitForFocus(box));
     QVERIFY(X11Harness::pressKeys(QStringLiteral("Return")));
     QVERIFY(x11_->waitUntilClosed(box));
-    const QPoint onOther = X11Harness::windowGeometry(other).topLeft() + QPoint(10, 10) - x11_->windowGeometry().topLeft();
+    const QPoint onOther =
+        X11Harness::windowGeometry(other).topLeft() + QPoint(10, 10) - x11_->windowGeometry().topLeft();
     QVERIFY(x11_->click(onOther));
-    QVERIFY2(X11Harness::waitForFocus(other), qPrintable(QStringLiteral("the keyboard is with %1, not %2 (the game is %3)")
-                                                             .arg(keyboardOwner(), other, x11_->windowId())));
+    QVERIFY2(X11Harness::waitForFocus(other),
+             qPrintable(QStringLiteral("the keyboard is with %1, not %2 (the game is %3)")
+                            .arg(keyboardOwner(), other, x11_->windowId())));
     const QString taker = keepsTheKeyboard(other);
-    QVERIFY2(taker.isEmpty(), qPrintable(QStringLiteral("window %1 took the keyboard (the game is %2)").arg(taker, x11_->windowId())));
+    QVERIFY2(taker.isEmpty(),
+             qPrintable(QStringLiteral("window %1 took the keyboard (the game is %2)").arg(taker, x11_->windowId())));
 }
 
 QTEST_GUILESS_MAIN(WindowTest)

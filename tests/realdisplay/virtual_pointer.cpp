@@ -24,14 +24,10 @@ namespace {
 // order, since a request's place is its number on the wire.
 const wl_interface* kNoTypes[5] = {};
 const wl_message kPointerRequests[] = {
-    {"motion", "uff", kNoTypes},
-    {"motion_absolute", "uuuuu", kNoTypes},
-    {"button", "uuu", kNoTypes},
-    {"axis", "uuf", kNoTypes},
-    {"frame", "", kNoTypes},
-    {"axis_source", "u", kNoTypes},
-    {"axis_stop", "uu", kNoTypes},
-    {"axis_discrete", "uufi", kNoTypes},
+    {"motion", "uff", kNoTypes},   {"motion_absolute", "uuuuu", kNoTypes},
+    {"button", "uuu", kNoTypes},   {"axis", "uuf", kNoTypes},
+    {"frame", "", kNoTypes},       {"axis_source", "u", kNoTypes},
+    {"axis_stop", "uu", kNoTypes}, {"axis_discrete", "uufi", kNoTypes},
     {"destroy", "", kNoTypes},
 };
 const wl_interface kPointerInterface{"zwlr_virtual_pointer_v1", 1, 9, kPointerRequests, 0, nullptr};
@@ -56,7 +52,9 @@ void announceGlobal(void* data, wl_registry* registry, std::uint32_t name, const
             static_cast<wl_proxy*>(wl_registry_bind(registry, name, &kManagerInterface, 1));
 }
 
-void removeGlobal(void*, wl_registry*, std::uint32_t) {}
+void removeGlobal(void*, wl_registry*, std::uint32_t)
+{
+}
 
 const wl_registry_listener kRegistryListener{announceGlobal, removeGlobal};
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ReferenceGame.h"
 #include "board/BoardImage.h"
 #include "board/MoveHistory.h"
 #include "board/frmVelmora.h"
-#include "ReferenceGame.h"
 
 #include <QAction>
 #include <QLabel>
@@ -69,7 +69,8 @@ struct GameSnapshot {
             if (move != board::MoveRecord{})
                 records << QStringLiteral("%1:%2>%3").arg(number).arg(move.source).arg(move.target);
         }
-        return QStringLiteral("marbles [%1]; counter \"%2\" at (%3, %4); move %5; drag %6; history [%7]; undo %8, redo %9, sound %10")
+        return QStringLiteral("marbles [%1]; counter \"%2\" at (%3, %4); move %5; drag %6; history [%7]; undo %8, redo "
+                              "%9, sound %10")
             .arg(shown.join(QLatin1Char(' ')), counterText)
             .arg(counterPlace.x())
             .arg(counterPlace.y())

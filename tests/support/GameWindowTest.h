@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/frmVelmora.h"
 #include "CueRecorder.h"
+#include "board/frmVelmora.h"
 
 #include <QObject>
 #include <memory>
@@ -14,10 +14,7 @@ class GameWindowTest : public QObject {
     Q_OBJECT
 protected:
     enum class Showing { Shown, Hidden };
-    explicit GameWindowTest(Showing showing)
-        : showing_(showing)
-    {
-    }
+    explicit GameWindowTest(Showing showing) : showing_(showing) {}
 
     frmVelmora& window() const { return *window_; }
     CueRecorder& cueRecorder() const { return *cues_; }

@@ -85,9 +85,9 @@ inline QList<board::MoveRecord> moves(const QString& text)
 
 // A solution of the cross from the centre back to the centre, found once by a
 // depth-first search.
-inline const QList<board::MoveRecord> kSolution = moves(QStringLiteral(
-    "10>24 15>17 2>16 4>2 17>15 14>16 18>4 20>18 23>9 2>16 21>23 23>9 25>11 4>18 27>25 25>11 "
-    "37>23 28>30 30>16 9>23 23>25 32>18 11>25 34>32 31>33 46>32 25>39 44>46 46>32 33>31 38>24"));
+inline const QList<board::MoveRecord> kSolution =
+    moves(QStringLiteral("10>24 15>17 2>16 4>2 17>15 14>16 18>4 20>18 23>9 2>16 21>23 23>9 25>11 4>18 27>25 25>11 "
+                         "37>23 28>30 30>16 9>23 23>25 32>18 11>25 34>32 31>33 46>32 25>39 44>46 46>32 33>31 38>24"));
 
 // The first count moves of the solution, written out.
 inline QString solution(int count)

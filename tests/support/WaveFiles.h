@@ -31,9 +31,10 @@ inline void makeToneWithSox(const QString& path, const QStringList& outputOption
     const QString sox = QStandardPaths::findExecutable(QStringLiteral("sox"));
     QVERIFY2(!sox.isEmpty(), "sox makes the test's wave files");
     QProcess process;
-    process.start(sox, QStringList {QStringLiteral("-D"), QStringLiteral("-n")} + outputOptions
-            + QStringList {path, QStringLiteral("synth"), QString::number(seconds), QStringLiteral("sine"),
-                QStringLiteral("440"), QStringLiteral("vol"), QString::number(volume)});
+    process.start(sox,
+                  QStringList{QStringLiteral("-D"), QStringLiteral("-n")} + outputOptions
+                      + QStringList{path, QStringLiteral("synth"), QString::number(seconds), QStringLiteral("sine"),
+                                    QStringLiteral("440"), QStringLiteral("vol"), QString::number(volume)});
     QVERIFY(process.waitForFinished());
     QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
 }
@@ -58,8 +59,9 @@ inline void addWaveEncodingRows()
     QTest::addColumn<quint16>("formatTag");
 
     auto row = [](const char* name, const QString& options, int sampleRate, int channels, quint16 tag) {
-        QTest::newRow(name) << (options.split(u' ') + QStringList {QStringLiteral("-r"), QString::number(sampleRate),
-                                       QStringLiteral("-c"), QString::number(channels)})
+        QTest::newRow(name) << (options.split(u' ')
+                                + QStringList{QStringLiteral("-r"), QString::number(sampleRate), QStringLiteral("-c"),
+                                              QString::number(channels)})
                             << sampleRate << channels << tag;
     };
     row("PCM 8-bit", QStringLiteral("-t wavpcm -e unsigned-integer -b 8"), 8000, 1, 0x0001);

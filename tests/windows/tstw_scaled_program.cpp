@@ -24,8 +24,7 @@ constexpr int kMenuBarBottom = 37;
 // at 100 %: font rendering differs by a few pixels from desktop to desktop,
 // a title pushed off its place by its spacer menus by tens.
 constexpr double kTitlePlaceTolerance = 10;
-struct Title
-{
+struct Title {
     int left = -1;
     int right = -1;
 };

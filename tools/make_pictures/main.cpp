@@ -76,7 +76,7 @@ QPainterPath swirlRibbon(QPointF centre, qreal radius, qreal startAngle, qreal w
 // Clear glass with a blue swirl inside, lit from the upper left: a crisp
 // highlight there, and on the far side a crescent of the light that the
 // glass gathers and throws back.
-void paintGlass(QPainter &painter, QPointF centre, qreal radius)
+void paintGlass(QPainter& painter, QPointF centre, qreal radius)
 {
     constexpr int ribbons = 3;
     constexpr qreal ribbonPhase = 0.35;
@@ -167,19 +167,18 @@ QImage glassDisc(int size, qreal outlineWidth)
 
 // Median cut over the opaque pixels, so the swirl's many blues keep their
 // gradation in the few entries an indexed picture has.
-QList<QRgb> medianCutPalette(const QImage &image, int colours)
+QList<QRgb> medianCutPalette(const QImage& image, int colours)
 {
     using Box = std::vector<QRgb>;
     const auto component = [](QRgb colour, int channel) {
         return channel == 0 ? qRed(colour) : channel == 1 ? qGreen(colour) : qBlue(colour);
     };
-    const auto spread = [&](const Box &box, int channel) {
-        const auto [low, high] = std::minmax_element(box.begin(), box.end(), [&](QRgb a, QRgb b) {
-            return component(a, channel) < component(b, channel);
-        });
+    const auto spread = [&](const Box& box, int channel) {
+        const auto [low, high] = std::minmax_element(
+            box.begin(), box.end(), [&](QRgb a, QRgb b) { return component(a, channel) < component(b, channel); });
         return component(*high, channel) - component(*low, channel);
     };
-    const auto widestChannel = [&](const Box &box) {
+    const auto widestChannel = [&](const Box& box) {
         int widest = 0;
         for (int channel = 1; channel < 3; ++channel)
             if (spread(box, channel) > spread(box, widest))
@@ -194,22 +193,21 @@ QList<QRgb> medianCutPalette(const QImage &image, int colours)
                 boxes.front().push_back(image.pixel(x, y));
 
     while (int(boxes.size()) < colours) {
-        const auto box = std::max_element(boxes.begin(), boxes.end(), [&](const Box &a, const Box &b) {
+        const auto box = std::max_element(boxes.begin(), boxes.end(), [&](const Box& a, const Box& b) {
             return spread(a, widestChannel(a)) < spread(b, widestChannel(b));
         });
         const int channel = widestChannel(*box);
         if (spread(*box, channel) == 0)
             break;
-        std::sort(box->begin(), box->end(), [&](QRgb a, QRgb b) {
-            return component(a, channel) < component(b, channel);
-        });
+        std::sort(box->begin(), box->end(),
+                  [&](QRgb a, QRgb b) { return component(a, channel) < component(b, channel); });
         Box upperHalf(box->begin() + box->size() / 2, box->end());
         box->resize(box->size() / 2);
         boxes.push_back(std::move(upperHalf));
     }
 
     QList<QRgb> palette;
-    for (const Box &box : boxes) {
+    for (const Box& box : boxes) {
         std::array<long, 3> sums{};
         for (QRgb colour : box)
             for (int channel = 0; channel < 3; ++channel)
@@ -230,14 +228,9 @@ QImage boardMarble(int scale)
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             switch (discPart(x, y, scale)) {
-            case DiscPart::inside:
-                marble.setPixel(x, y, glass.pixel(x, y) | 0xff000000);
-                break;
-            case DiscPart::ring:
-                marble.setPixel(x, y, outlineColour.rgb());
-                break;
-            case DiscPart::outside:
-                break;
+            case DiscPart::inside: marble.setPixel(x, y, glass.pixel(x, y) | 0xff000000); break;
+            case DiscPart::ring: marble.setPixel(x, y, outlineColour.rgb()); break;
+            case DiscPart::outside: break;
             }
         }
     }
@@ -266,7 +259,7 @@ QImage icon(int size)
     return glassDisc(size, std::max(1.0, qreal(size) / discDiameter));
 }
 
-bool save(const QImage &image, const QString &path)
+bool save(const QImage& image, const QString& path)
 {
     if (image.save(path))
         return true;
@@ -276,7 +269,7 @@ bool save(const QImage &image, const QString &path)
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_pictures <output-folder>\n");
