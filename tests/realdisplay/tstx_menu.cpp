@@ -281,7 +281,10 @@ void GameMenuOnScreenTest::boxOpensAndClosesWithItsKey()
     QVERIFY(choose(item, byMouse));
     const QString box = x11_->waitForWindow(title);
     QVERIFY(!box.isEmpty());
-    const QImage shot = X11Harness::steadyWindowShot(box);
+    // A compositing window manager may show the box a few frames before its
+    // text is drawn: wait for the text, not for a pause.
+    const QImage shot = X11Harness::steadyWindowShot(
+        box, [](const QImage& candidate) { return countPixels(candidate, candidate.rect(), isText) >= 100; });
     QVERIFY(countPixels(shot, shot.rect(), isText) >= 100);
 
     // The window manager gives the box the keyboard, as the player expects.
@@ -299,7 +302,9 @@ void GameMenuOnScreenTest::aboutBoxShowsIconTitleAndLinks()
     QVERIFY(gamemenu::chooseByKeys(*x11_, Item::About));
     const QString box = x11_->waitForWindow(kAboutTitle);
     QVERIFY(!box.isEmpty());
-    const QImage shot = X11Harness::steadyWindowShot(box);
+    const QImage shot = X11Harness::steadyWindowShot(box, [](const QImage& candidate) {
+        return countPixels(candidate, kIcon, isMarbleBlue) >= 150 && countPixels(candidate, kTitle, isText) >= 30;
+    });
     QCOMPARE(shot.size(), kAboutSize);
     QVERIFY(countPixels(shot, kIcon, isMarbleBlue) >= 150);
     QVERIFY(countPixels(shot, kTitle, isText) >= 30);
