@@ -442,7 +442,12 @@ END
     wait_until "$started_pid" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
         || fail "speech-dispatcher did not start: $(cat "$session_dir/speech-dispatcher.log")"
     mkdir -m 700 "$session_dir/orca-home"
-    start_process orca env HOME="$session_dir/orca-home" orca --replace
+    # Orca will not run beside another Orca of the same user (the player's
+    # own, another test session's), and --replace kills those: so it runs in
+    # a process namespace of its own, where it sees no other.
+    local own_processes=(unshare --pid --fork --kill-child --mount-proc)
+    [ "$(id -u)" -eq 0 ] || own_processes=(unshare --user --map-current-user --pid --fork --kill-child --mount-proc)
+    start_process orca env HOME="$session_dir/orca-home" "${own_processes[@]}" orca
     # Orca is ready once it has said so; on a busy machine that takes a while.
     wait_within 120 "$started_pid" grep -q 'Screen reader on' "$VELMORA_SPEECH_LOG" \
         || fail "Orca did not start: $(cat "$session_dir/orca.log")"
