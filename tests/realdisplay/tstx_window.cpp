@@ -173,11 +173,6 @@ private:
     std::map<xcb_window_t, QRect> shown_;
 };
 
-QString placeText(const QRect& rect)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
-}
-
 }
 
 class WindowTest : public QObject {
@@ -261,10 +256,10 @@ void WindowTest::windowIsFirstShownWhereItStays()
             return last.topLeft() == QPoint((screen.width() - last.width()) / 2, (screen.height() - last.height()) / 2);
         },
         static_cast<int>(kPlaceTimeout.count()));
-    QVERIFY2(placed, qPrintable(QStringLiteral("the window is at %1").arg(placeText(last))));
+    QVERIFY2(placed, qPrintable(QStringLiteral("the window is at %1").arg(harness::rectText(last))));
     const QRect first = frames_->firstShownPlace(x11_->windowId());
     if (placesAsAsked())
-        QVERIFY2(first == last, qPrintable(QStringLiteral("first shown at %1").arg(placeText(first))));
+        QVERIFY2(first == last, qPrintable(QStringLiteral("first shown at %1").arg(harness::rectText(first))));
 }
 
 void WindowTest::boxIsFirstShownWhereItStays_data()
@@ -291,11 +286,12 @@ void WindowTest::boxIsFirstShownWhereItStays()
         },
         static_cast<int>(kPlaceTimeout.count()));
     QVERIFY2(centred,
-             qPrintable(QStringLiteral("the box is at %1, the window at %2").arg(placeText(last), placeText(window))));
+             qPrintable(QStringLiteral("the box is at %1, the window at %2")
+                            .arg(harness::rectText(last), harness::rectText(window))));
     const QRect first = frames_->firstShownPlace(box);
     // i3 draws a frame round a box, but tells no window of it beforehand.
     if (placesAsAsked())
-        QVERIFY2(first == last, qPrintable(QStringLiteral("first shown at %1").arg(placeText(first))));
+        QVERIFY2(first == last, qPrintable(QStringLiteral("first shown at %1").arg(harness::rectText(first))));
 }
 
 void WindowTest::boxOffersNoMinimiseOrMaximise_data()
@@ -348,7 +344,7 @@ void WindowTest::topEdgeStaysOnTheScreen()
         static_cast<int>(kPlaceTimeout.count()));
     QVERIFY2(placed,
              qPrintable(QStringLiteral("the window is at %1 on a %2x%3 screen")
-                            .arg(placeText(last))
+                            .arg(harness::rectText(last))
                             .arg(screen.width())
                             .arg(screen.height())));
 }
