@@ -4,6 +4,7 @@
 // closes the keyboard is the game's again, also with another program's window
 // on the screen.
 #include "GameMenu.h"
+#include "ToolRun.h"
 #include "X11Harness.h"
 
 #include <QProcess>
@@ -127,15 +128,8 @@ void DesktopTest::boxIsCentredAndGivesTheKeyboardBack()
         const QPoint offCentre = boxFrame.center() - windowFrame.center();
         QVERIFY2(isWithin(offCentre, kCentredWithin),
                  qPrintable(offBy(offCentre)
-                            + QStringLiteral(": the box at %1,%2 %3x%4, the window at %5,%6 %7x%8")
-                                  .arg(boxFrame.x())
-                                  .arg(boxFrame.y())
-                                  .arg(boxFrame.width())
-                                  .arg(boxFrame.height())
-                                  .arg(windowFrame.x())
-                                  .arg(windowFrame.y())
-                                  .arg(windowFrame.width())
-                                  .arg(windowFrame.height())));
+                            + QStringLiteral(": the box at %1, the window at %2")
+                                  .arg(harness::rectText(boxFrame), harness::rectText(windowFrame))));
         QVERIFY(X11Harness::waitForFocus(box));
         QVERIFY(X11Harness::pressKeys(closeKey));
         QVERIFY(x11_->waitUntilClosed(box));
