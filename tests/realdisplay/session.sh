@@ -226,14 +226,26 @@ compositor_is_up() {
     xwininfo -root -children | grep -q "\"$1\""
 }
 
+# compositor_has_drawn: whether the compositing manager has painted the
+# screen. Without a wallpaper picom and xcompmgr both fill it with mid grey,
+# where Xvfb's own root shows a black and white weave; a screen taken before
+# that is not the screen the player sees.
+compositor_has_drawn() {
+    local corner
+    corner=$(import -window root -crop 1x1+0+0 -depth 8 ppm:- | convert - -format '%[hex:p{0,0}]' info:)
+    [ "$corner" = 808080 ]
+}
+
 # start_compositor NAME COMMAND...: starts a compositing manager beside the
-# window manager and waits until it has taken the screen.
+# window manager and waits until it has taken the screen and drawn it.
 start_compositor() {
     local name=$1
     shift
     start_process "$name" env HOME="$session_dir" "$@"
     wait_until "$started_pid" compositor_is_up "$name" \
         || fail "$name did not start: $(cat "$session_dir/$name.log")"
+    wait_until "$started_pid" compositor_has_drawn \
+        || fail "$name did not draw the screen: $(cat "$session_dir/$name.log")"
 }
 
 # openbox with a compositing manager beside it, as a light desktop has one:
