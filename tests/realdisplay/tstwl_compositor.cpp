@@ -52,6 +52,11 @@ private slots:
 private:
     // What the window shows once it shows expected, or at the deadline.
     GameView shownOnceLike(const GameView& expected) const;
+    // Alt+G, pressed again while no menu shows below the menu bar of before.
+    // Qt holds keys back while its drag waits for the compositor to finish
+    // it, and sway hands the keyboard back a moment after a box closes: a
+    // player presses again, and so does the test.
+    [[nodiscard]] bool openGameMenuByAltG(const QImage& before) const;
     // The screen's part that changed from before to now, below the menu bar.
     // Where a popup shows in now that was not in before.
     QRect popupPlace(const QImage& before, const QImage& now = WaylandHarness::screenshot()) const;
@@ -152,7 +157,7 @@ void CompositorTest::ctrlClickOutsideTheDiscMissesTheWindow()
 // Alt+G opens the menu and N starts a new game.
 void CompositorTest::gameMenuByAltG()
 {
-    QVERIFY(WaylandHarness::pressAltKey(QStringLiteral("g")));
+    QVERIFY(openGameMenuByAltG(WaylandHarness::screenshot()));
     QVERIFY(WaylandHarness::pressKey(QStringLiteral("n")));
     paper_.newGame();
     QCOMPARE(shownOnceLike(GameView::of(paper_)), GameView::of(paper_));
@@ -167,13 +172,13 @@ void CompositorTest::aboutBoxClosesWithEscape()
     QVERIFY(afterOneMove.jump({10, 24}));
     QCOMPARE(shownOnceLike(GameView::of(afterOneMove)), GameView::of(afterOneMove));
     const QImage before = WaylandHarness::screenshot();
-    QVERIFY(WaylandHarness::pressAltKey(QStringLiteral("g")));
+    QVERIFY(openGameMenuByAltG(before));
     QVERIFY(WaylandHarness::pressKey(QStringLiteral("a")));
     QTRY_VERIFY2_WITH_TIMEOUT(popupPlace(before).width() > 200, qPrintable(harness::rectText(popupPlace(before))),
                               20000);
     QVERIFY(WaylandHarness::pressKey(QStringLiteral("Escape")));
     QTRY_VERIFY2_WITH_TIMEOUT(!popupPlace(before).isValid(), qPrintable(harness::rectText(popupPlace(before))), 20000);
-    QVERIFY(WaylandHarness::pressAltKey(QStringLiteral("g")));
+    QVERIFY(openGameMenuByAltG(before));
     QVERIFY(WaylandHarness::pressKey(QStringLiteral("n")));
     QCOMPARE(shownOnceLike(GameView::of(ReferenceGame())), GameView::of(ReferenceGame()));
 }
@@ -221,6 +226,20 @@ GameView CompositorTest::shownOnceLike(const GameView& expected) const
     const QImage shot =
         wayland_.steadyWindowShot([&](const QImage& candidate) { return GameView::of(candidate) == expected; });
     return GameView::of(shot.isNull() ? wayland_.windowShot() : shot);
+}
+
+bool CompositorTest::openGameMenuByAltG(const QImage& before) const
+{
+    constexpr int kPresses = 3;
+    for (int press = 0; press < kPresses; ++press) {
+        if (!WaylandHarness::pressAltKey(QStringLiteral("g")))
+            return false;
+        if (QTest::qWaitFor([&] { return popupPlace(before).height() > 100; }, 10000))
+            return true;
+    }
+    qWarning("no menu below the menu bar after %d presses of Alt+G; the last change: %s", kPresses,
+             qPrintable(harness::rectText(popupPlace(before))));
+    return false;
 }
 
 // In window coordinates.
