@@ -44,6 +44,16 @@ struct Answer {
     char bytes[kLargestPiece];
 };
 
+// One message from socket, whatever signals come meanwhile.
+ssize_t receive(int socket, void* buffer, size_t size)
+{
+    ssize_t received;
+    do
+        received = ::recv(socket, buffer, size, 0);
+    while (received < 0 && errno == EINTR);
+    return received;
+}
+
 // The reader process's loop. It is a fork of a program that runs threads,
 // so it makes only calls that are safe there: no allocation and no lock,
 // only its static buffers and plain system calls.
@@ -52,11 +62,7 @@ struct Answer {
     static Request request;
     static Answer answer;
     for (;;) {
-        ssize_t received;
-        do
-            received = ::recv(socket, &request, sizeof request, 0);
-        while (received < 0 && errno == EINTR);
-        if (received != ssize_t(sizeof request))
+        if (receive(socket, &request, sizeof request) != ssize_t(sizeof request))
             ::_exit(0);
         answer.id = request.id;
         answer.result = -1;
@@ -121,11 +127,7 @@ public:
                 continue;
             if (ready <= 0)
                 return nullptr;
-            ssize_t received;
-            do
-                received = ::recv(socket_, &answer_, sizeof answer_, 0);
-            while (received < 0 && errno == EINTR);
-            if (received < ssize_t(offsetof(Answer, bytes))) {
+            if (receive(socket_, &answer_, sizeof answer_) < ssize_t(offsetof(Answer, bytes))) {
                 forgetReader();
                 return nullptr;
             }

@@ -27,7 +27,6 @@ const QPoint kWebLink(56 + 12, 96 + 8);
 // Well past the time in which a window manager hands the keyboard on by
 // itself once a box has closed.
 constexpr std::chrono::milliseconds kKeyboardWatch = 3s;
-constexpr std::chrono::milliseconds kPlaceTimeout = 20s;
 // The middles of two windows, frames included, apart by no more than the
 // rounding of odd sizes and frames.
 constexpr int kCentredWithin = 2;
@@ -61,7 +60,7 @@ QString windowOfClass(const QString& className)
             found = QString::fromLatin1(output.trimmed()).section(QLatin1Char('\n'), 0, 0);
             return !found.isEmpty();
         },
-        static_cast<int>(kPlaceTimeout.count()));
+        static_cast<int>(harness::kPlaceTimeout.count()));
     return shown ? found : QString();
 }
 
@@ -255,7 +254,7 @@ void WindowTest::windowIsFirstShownWhereItStays()
             last = X11Harness::frameGeometry(x11_->windowId());
             return last.topLeft() == QPoint((screen.width() - last.width()) / 2, (screen.height() - last.height()) / 2);
         },
-        static_cast<int>(kPlaceTimeout.count()));
+        static_cast<int>(harness::kPlaceTimeout.count()));
     QVERIFY2(placed, qPrintable(QStringLiteral("the window is at %1").arg(harness::rectText(last))));
     const QRect first = frames_->firstShownPlace(x11_->windowId());
     if (placesAsAsked())
@@ -284,7 +283,7 @@ void WindowTest::boxIsFirstShownWhereItStays()
             const QPoint off = last.center() - window.center();
             return std::abs(off.x()) <= kCentredWithin && std::abs(off.y()) <= kCentredWithin;
         },
-        static_cast<int>(kPlaceTimeout.count()));
+        static_cast<int>(harness::kPlaceTimeout.count()));
     QVERIFY2(centred,
              qPrintable(QStringLiteral("the box is at %1, the window at %2")
                             .arg(harness::rectText(last), harness::rectText(window))));
@@ -322,7 +321,7 @@ void WindowTest::boxOffersNoMinimiseOrMaximise()
     QString actions;
     QVERIFY(QTest::qWaitFor(
         [&] { return !(actions = windowProperty(box, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"))).isEmpty(); },
-        static_cast<int>(kPlaceTimeout.count())));
+        static_cast<int>(harness::kPlaceTimeout.count())));
     QVERIFY2(!actions.contains(QLatin1String("MAXIMIZE")), qPrintable(actions));
     if (honoursNoMinimise())
         QVERIFY2(!actions.contains(QLatin1String("MINIMIZE")), qPrintable(actions));
@@ -341,7 +340,7 @@ void WindowTest::topEdgeStaysOnTheScreen()
             return std::abs(centreOffset) <= kCentredWithin
                 && last.top() == std::max(0, (screen.height() - last.height()) / 2);
         },
-        static_cast<int>(kPlaceTimeout.count()));
+        static_cast<int>(harness::kPlaceTimeout.count()));
     QVERIFY2(placed,
              qPrintable(QStringLiteral("the window is at %1 on a %2x%3 screen")
                             .arg(harness::rectText(last))
