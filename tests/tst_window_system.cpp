@@ -1,5 +1,5 @@
-// Which platform plugin the program asks Qt for, from the desktop it starts
-// on: X11 through Xwayland where a Wayland desktop offers it, unless the
+// Which platform plugin the program asks Qt for, from the Linux desktop it
+// starts on: X11 through Xwayland where a Wayland desktop offers it, unless the
 // player chose. The wish goes to Qt among the arguments; the environment,
 // which the programs the game starts inherit, stays as it was.
 #include "platform/startup/WindowSystem.h"

@@ -1,22 +1,20 @@
 #include "platform/startup/WindowSystem.h"
 
-#include <QtGlobal>
+#include "platform/startup/PlatformWish.h"
 
 namespace platform {
 
 namespace {
-// Qt's option, followed by the plugins to try in turn.
 char platformOption[] = "-platform";
-char x11ThenWayland[] = "xcb;wayland";
 }
 
 WindowSystemChoice::WindowSystemChoice(int argc, char* argv[]) : arguments_(argv, argv + argc)
 {
     // Right after the program's name: an option of the player's own, later
-    // on the line, still wins.
-    if (argc > 0 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        arguments_.insert(arguments_.begin() + 1, {platformOption, x11ThenWayland});
+    // on the line, still wins. Qt keeps the arguments for the application's
+    // whole life, and never writes to them.
+    if (const char* wish = platformWish(); argc > 0 && wish)
+        arguments_.insert(arguments_.begin() + 1, {platformOption, const_cast<char*>(wish)});
     count_ = static_cast<int>(arguments_.size());
     arguments_.push_back(nullptr);
 }

@@ -8,15 +8,13 @@
 namespace platform {
 
 // The arguments the application object is made with: the program's own,
-// with the platform the program asks for in front of them. On a Wayland
-// desktop that runs Xwayland too, the program uses X11 through Xwayland,
+// with the platform the program wishes for (platformWish) in front of them,
 // unless the player chose a platform of their own (QT_QPA_PLATFORM, or
-// -platform among the arguments), which always wins: under X11 the window
-// centres itself, which a Wayland client cannot do. Where no X server
-// answers, Qt goes on to Wayland. The wish travels as an argument, never
-// through the environment, so that the programs the game starts (the browser
-// of the About box's link) get the environment the game was started with,
-// and nothing changes the environment while other threads may read it.
+// -platform among the arguments), which always wins. The wish travels as an
+// argument, never through the environment, so that the programs the game
+// starts (the browser of the About box's link) get the environment the game
+// was started with, and nothing changes the environment while other threads
+// may read it.
 class WindowSystemChoice {
 public:
     WindowSystemChoice(int argc, char* argv[]);

@@ -2,8 +2,9 @@
 // session's X server, window manager and sound server, played as a player
 // plays it: its round window, a move and its cue through Wine's sound
 // driver, undo and redo by click, the Game menu by its key, a link of the
-// About box handed to the desktop through Wine, Exit; and without its
-// Drop.wav, silence and no complaint, until the file is back.
+// About box handed to the desktop through Wine, Exit; without its Drop.wav,
+// silence and no complaint, until the file is back; and started from a
+// Wayland desktop, the same window and nothing said.
 #include "AudioRecorder.h"
 #include "BoardPixels.h"
 #include "GameMenu.h"
@@ -63,6 +64,7 @@ private slots:
     void aboutLinkReachesTheDesktop();
     void exitEndsTheProgramWithStatusZero();
     void silentWithoutDropWavUntilItIsBack();
+    void startsQuietlyFromAWaylandDesktop();
 
 private:
     // The program of a copy of the deploy folder.
@@ -224,6 +226,32 @@ void WindowsProgramTest::silentWithoutDropWavUntilItIsBack()
     QVERIFY(gamemenu::chooseByKeys(*x11_, Item::Exit));
     QVERIFY(x11_->waitForExit(20s));
     QCOMPARE(x11_->process().exitCode(), 0);
+}
+
+// Wine hands the desktop's environment to the program, WAYLAND_DISPLAY
+// beside DISPLAY included: the Windows program still shows its window through
+// Windows' own window system. Of what Qt says at start, only the line Wine
+// makes it say for each window is left ("EnableNonClientDpiScaling() failed
+// ... (Call not implemented.)"): Wine has the call as a stub.
+void WindowsProgramTest::startsQuietlyFromAWaylandDesktop()
+{
+    cleanup();
+    QProcessEnvironment wayland = desktop_.environment();
+    wayland.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0"));
+    x11_ = std::make_unique<X11Harness>();
+    QVERIFY(wine_.start(*x11_, program(deployed_), wayland));
+    game_ = std::make_unique<PlayedGame>(*x11_);
+    QCOMPARE(game_->shown(), game_->expected());
+    QVERIFY(gamemenu::chooseByKeys(*x11_, Item::Exit));
+    QVERIFY(x11_->waitForExit(20s));
+    QCOMPARE(x11_->process().exitCode(), 0);
+
+    QByteArrayList said;
+    for (const QByteArray& line : x11_->errorOutput().split('\n')) {
+        if (!line.trimmed().isEmpty() && !line.contains("EnableNonClientDpiScaling() failed"))
+            said << line;
+    }
+    QCOMPARE(said, QByteArrayList{});
 }
 
 QTEST_GUILESS_MAIN(WindowsProgramTest)
