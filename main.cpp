@@ -1,6 +1,7 @@
 #include "board/accessible/AccessibleFactory.h"
 #include "board/frmVelmora.h"
 #include "platform/startup/FatalErrorExit.h"
+#include "platform/startup/StubCallWarnings.h"
 #include "platform/startup/WindowSystem.h"
 #include "platform/text/DialogFont.h"
 #include "platform/text/EarlyFontSetup.h"
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[])
 {
     platform::FatalErrorExit fatalErrorExit;
+    platform::muteStubCallWarnings();
     platform::WindowSystemChoice windowSystem(argc, argv);
     platform::EarlyFontSetup fontSetup;
     QApplication app(windowSystem.argc(), windowSystem.argv());

@@ -230,9 +230,8 @@ void WindowsProgramTest::silentWithoutDropWavUntilItIsBack()
 
 // Wine hands the desktop's environment to the program, WAYLAND_DISPLAY
 // beside DISPLAY included: the Windows program still shows its window through
-// Windows' own window system. Of what Qt says at start, only the line Wine
-// makes it say for each window is left ("EnableNonClientDpiScaling() failed
-// ... (Call not implemented.)"): Wine has the call as a stub.
+// Windows' own window system, and has nothing to say, about its awareness of
+// dots per inch or anything else.
 void WindowsProgramTest::startsQuietlyFromAWaylandDesktop()
 {
     cleanup();
@@ -242,16 +241,16 @@ void WindowsProgramTest::startsQuietlyFromAWaylandDesktop()
     QVERIFY(wine_.start(*x11_, program(deployed_), wayland));
     game_ = std::make_unique<PlayedGame>(*x11_);
     QCOMPARE(game_->shown(), game_->expected());
+    QVERIFY(gamemenu::chooseByKeys(*x11_, Item::About));
+    const QString box = x11_->waitForWindow(kAboutTitle);
+    QVERIFY(!box.isEmpty());
+    QVERIFY(X11Harness::waitForFocus(box));
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
+    QVERIFY(x11_->waitUntilClosed(box));
     QVERIFY(gamemenu::chooseByKeys(*x11_, Item::Exit));
     QVERIFY(x11_->waitForExit(20s));
     QCOMPARE(x11_->process().exitCode(), 0);
-
-    QByteArrayList said;
-    for (const QByteArray& line : x11_->errorOutput().split('\n')) {
-        if (!line.trimmed().isEmpty() && !line.contains("EnableNonClientDpiScaling() failed"))
-            said << line;
-    }
-    QCOMPARE(said, QByteArrayList{});
+    QCOMPARE(x11_->errorOutput(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(WindowsProgramTest)
