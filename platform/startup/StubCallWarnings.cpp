@@ -11,17 +11,18 @@ QtMessageHandler nextHandler = nullptr;
 
 // Qt's words, followed by the error's number and the system's own text, which
 // is in the player's language: "EnableNonClientDpiScaling() failed for HWND
-// 0x10064 (120) (Call not implemented.)". 120 is ERROR_CALL_NOT_IMPLEMENTED,
-// which a real implementation of the call never gives.
-bool isStubCallWarning(QtMsgType type, const QString& message)
+// 0x10064 (120) (Call not implemented.)", given as a critical message, as Qt
+// gives every failed system call. 120 is ERROR_CALL_NOT_IMPLEMENTED, which a
+// real implementation of the call never gives.
+bool isStubCallWarning(const QString& message)
 {
-    return type == QtWarningMsg && message.startsWith(QLatin1String("EnableNonClientDpiScaling() failed for HWND "))
+    return message.startsWith(QLatin1String("EnableNonClientDpiScaling() failed for HWND "))
         && message.contains(QLatin1String(" (120) "));
 }
 
 void dropStubCallWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (!isStubCallWarning(type, message))
+    if (type == QtFatalMsg || !isStubCallWarning(message))
         nextHandler(type, context, message);
 }
 
