@@ -15,6 +15,7 @@
 #include "platform/window/OwnToolWindowFrame.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegion.h"
+#include "sound/SoundService.h"
 #include "sound/modSound.h"
 
 #include <QCloseEvent>
@@ -435,6 +436,7 @@ bool frmVelmora::boardKey(const QKeyEvent* key)
         cursor_->setPickedUp(false);
         emit pickUpChanged();
     } else if (key->key() != Qt::Key_Escape && occupancy().test(static_cast<std::size_t>(cursor_->point()))) {
+        prepareDropCue();
         cursor_->setPickedUp(true);
         emit pickUpChanged();
     }
@@ -473,6 +475,7 @@ void frmVelmora::hideCursor()
 
 void frmVelmora::beginMarbleDrag(BoardImage* marble)
 {
+    prepareDropCue();
     // The drag starts over the marble's own image: it lifts out of its hole.
     imgMarble_DragOver(marble);
     board::execMarbleDrag(marble);
@@ -497,6 +500,12 @@ void frmVelmora::placeCounterAt(std::int16_t point)
 void frmVelmora::showMarblesLeft()
 {
     lblMarblesLeft->setText(QString::number(intMarblesLeft));
+}
+
+void frmVelmora::prepareDropCue() const
+{
+    if (mnuSound->isChecked())
+        sound::prepareForSound();
 }
 
 void frmVelmora::playDropCue() const

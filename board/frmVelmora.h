@@ -92,6 +92,9 @@ private:
     void hideCursor();
     void placeCounterAt(std::int16_t point);
     void showMarblesLeft();
+    // A marble picked up, by mouse or key, will soon drop: its cue should not
+    // wait for the sound player to load.
+    void prepareDropCue() const;
     void playDropCue() const;
     void setMarbleVisible(std::int16_t point, bool visible);
     bool isMarbleImage(QObject* object) const;

@@ -17,11 +17,18 @@ std::function<void(const QString&)> replacement;
 // A cue heard later than this after its move would belong to no move.
 constexpr std::chrono::milliseconds kLatestCueStart{500};
 
-// Lives in the sound thread. The player is loaded there at the first cue, so
-// that neither loading its libraries nor connecting to the sound server holds
-// up the game, and deleted there when the thread ends.
+// Lives in the sound thread. The player is loaded there when the game first
+// gets ready for a cue or plays one, so that neither loading its libraries
+// nor connecting to the sound server holds up the game, and deleted there
+// when the thread ends.
 class SoundHost : public QObject {
 public:
+    void prepare()
+    {
+        if (platform::SoundOutput* output = loadedOutput())
+            output->prepare();
+    }
+
     void play(const QString& path, std::chrono::steady_clock::time_point latestStart)
     {
         if (platform::SoundOutput* output = loadedOutput())
@@ -45,8 +52,8 @@ private:
     bool loadFailed_ = false;
 };
 
-// Made at the first cue, so that a game played without sound never starts
-// it, and ended with the application object.
+// Made when the game first gets ready for a cue, so that a game played
+// without sound never starts it, and ended with the application object.
 QThread* soundThread = nullptr;
 SoundHost* host = nullptr;
 
@@ -87,6 +94,16 @@ void playSoundAsync(const QString& path)
     SoundHost* target = startedHost();
     QMetaObject::invokeMethod(
         target, [target, path, latestStart] { target->play(path, latestStart); }, Qt::QueuedConnection);
+}
+
+void prepareForSound()
+{
+    // A replaced service has nothing to get ready.
+    if (replacement)
+        return;
+    SoundHost* target = startedHost();
+    QMetaObject::invokeMethod(
+        target, [target] { target->prepare(); }, Qt::QueuedConnection);
 }
 
 void replaceSoundServiceForTesting(std::function<void(const QString& path)> service)

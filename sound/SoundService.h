@@ -12,6 +12,13 @@ namespace sound {
 // undecodable file means silence; nothing is reported.
 void playSoundAsync(const QString& path);
 
+// Gets the sound service ready for a cue that is about to come (a marble
+// picked up will soon drop): loads the player and connects to the sound
+// server in the background, if that is not done yet, and returns at once.
+// The first cue then need not wait for them, which on a busy machine can take
+// longer than a cue may wait after its move.
+void prepareForSound();
+
 // Routes every later playSoundAsync call to service instead of the real
 // sound service, so that tests can see which sounds the game asked for. An
 // empty function puts the real service back.

@@ -115,6 +115,7 @@ private slots:
     void readsTheFileAtEachCue();
     void badFilesLeaveTheServiceWorking();
     void playsAgainOnceSoundServerReturns();
+    void getsReadyWithoutPlaying();
 
 private:
     bool startSoundServer();
@@ -344,6 +345,30 @@ void tst_sound_player::playsAgainOnceSoundServerReturns()
     const QList<double> recorded = record([] { sound::playSoundAsync(dropWav()); }, 1000, 0.5);
     QVERIFY(!recorded.isEmpty());
     QVERIFY2(peakOf(recorded) > 0.5, qPrintable(QString::number(peakOf(recorded))));
+}
+
+// Made ready for a cue that is about to come, the service connects to a
+// server it has no connection to, and plays nothing.
+void tst_sound_player::getsReadyWithoutPlaying()
+{
+    if (!startSoundServer())
+        QSKIP("needs pulseaudio, parec and pactl");
+    // The service's connection goes down with the server, and a new server
+    // has none of it.
+    server_->terminate();
+    QVERIFY(server_->waitForFinished());
+    server_.reset();
+    QVERIFY(startSoundServer());
+    QVERIFY(!soundServerHasTheGame());
+
+    const QList<double> recorded = record(
+        [] {
+            sound::prepareForSound();
+            QVERIFY(QTest::qWaitFor(soundServerHasTheGame, kRecordingTimeout));
+        },
+        300);
+    QVERIFY(!recorded.isEmpty());
+    QVERIFY2(peakOf(recorded) < 0.01, qPrintable(QString::number(peakOf(recorded))));
 }
 
 QTEST_GUILESS_MAIN(tst_sound_player)

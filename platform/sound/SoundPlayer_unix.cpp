@@ -48,6 +48,12 @@ SoundPlayer::~SoundPlayer()
     pa_threaded_mainloop_free(mainloop_);
 }
 
+void SoundPlayer::prepare()
+{
+    MainloopLock lock(mainloop_);
+    connectUnlessConnected();
+}
+
 void SoundPlayer::play(const QString& path, std::chrono::steady_clock::time_point latestStart)
 {
     {
@@ -69,6 +75,11 @@ void SoundPlayer::play(const QString& path, std::chrono::steady_clock::time_poin
     // soon enough for it.
     cueWaitingForServer_ = std::move(decoder);
     cueLatestStart_ = latestStart;
+    connectUnlessConnected();
+}
+
+void SoundPlayer::connectUnlessConnected()
+{
     if (!context_ || !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)))
         connectToServer();
 }

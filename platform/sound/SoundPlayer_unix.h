@@ -31,9 +31,12 @@ public:
     SoundPlayer();
     ~SoundPlayer() override;
 
+    void prepare() override;
     void play(const QString& path, std::chrono::steady_clock::time_point latestStart) override;
 
 private:
+    // Unless a connection is made or being made; under the mainloop's lock.
+    void connectUnlessConnected();
     void connectToServer();
     void startStream(std::unique_ptr<WaveDecoder> decoder);
     void stopStream();

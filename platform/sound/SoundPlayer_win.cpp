@@ -16,6 +16,9 @@ class SoundPlayer : public QObject, public SoundOutput {
     Q_INTERFACES(platform::SoundOutput)
 
 public:
+    // The system's call needs nothing made ready.
+    void prepare() override {}
+
     void play(const QString& path, std::chrono::steady_clock::time_point latestStart) override
     {
         // A cue too late for its move only cuts off the one before it.

@@ -10,6 +10,7 @@
 #include "PlayedGame.h"
 #include "X11Harness.h"
 #include "support/Play.h"
+#include "support/SoundFixtures.h"
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -38,6 +39,8 @@ private slots:
     void init();
     void cleanup();
     void firstMoveJumpsAndIsHeard();
+    void pickedUpMarbleReadiesTheSound_data();
+    void pickedUpMarbleReadiesTheSound();
     void marbleGrabbedAgainAtOnceMoves();
     void illegalDropPutsTheMarbleBackSilently_data();
     void illegalDropPutsTheMarbleBackSilently();
@@ -81,6 +84,39 @@ void MovesOnScreenTest::firstMoveJumpsAndIsHeard()
                                   {17}};
     QCOMPARE(GameView::await(*x11_, afterFirstMove), afterFirstMove);
     QCOMPARE(CountGlyph::read(x11_->windowShot(), counterRect(17)).size(), 2);
+    recorder.waitForSounds(1);
+    QVERIFY(recorder.stop());
+    QVERIFY2(recorder.bursts().size() == 1, qPrintable(recorder.burstsText()));
+}
+
+void MovesOnScreenTest::pickedUpMarbleReadiesTheSound_data()
+{
+    QTest::addColumn<bool>("byKeys");
+    QTest::newRow("held by the mouse") << false;
+    QTest::newRow("picked up by keys") << true;
+}
+
+// A marble picked up readies the sound player, so that the first cue need not
+// wait for it to load and connect: the sound server has the game among its
+// clients while the marble is still held, before any cue.
+void MovesOnScreenTest::pickedUpMarbleReadiesTheSound()
+{
+    QFETCH(bool, byKeys);
+    QVERIFY(!soundServerHasTheGame());
+    AudioRecorder recorder;
+    QVERIFY(recorder.start());
+    if (byKeys) {
+        // The first key shows the cursor on D4; D2 is picked up and jumps
+        // down over D3.
+        QVERIFY(x11_->activateWindow());
+        QVERIFY(X11Harness::pressKeys(QStringLiteral("Up Up Up space")));
+    } else {
+        QVERIFY(x11_->dragAndHold(pointCentre(10), pointCentre(24)));
+    }
+    QVERIFY(QTest::qWaitFor(soundServerHasTheGame, 20000));
+    QVERIFY(byKeys ? X11Harness::pressKeys(QStringLiteral("Down")) : x11_->release(pointCentre(24)));
+    QVERIFY(game_->paper().jump({10, 24}));
+    QCOMPARE(game_->shown(), game_->expected());
     recorder.waitForSounds(1);
     QVERIFY(recorder.stop());
     QVERIFY2(recorder.bursts().size() == 1, qPrintable(recorder.burstsText()));

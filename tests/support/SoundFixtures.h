@@ -41,3 +41,11 @@ inline bool soundServerAnswers()
     pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
     return pactl.waitForFinished() && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
 }
+
+// Whether the game is among that server's clients.
+inline bool soundServerHasTheGame()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("clients")});
+    return pactl.waitForFinished() && pactl.readAllStandardOutput().contains("application.name = \"Velmora\"");
+}
