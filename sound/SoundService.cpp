@@ -52,8 +52,9 @@ private:
     bool loadFailed_ = false;
 };
 
-// Made when the game first gets ready for a cue, so that a game played
-// without sound never starts it, and ended with the application object.
+// Made when the game first gets ready for a cue or plays one, so that a game
+// played without sound never starts it, and ended with the application
+// object.
 QThread* soundThread = nullptr;
 SoundHost* host = nullptr;
 
