@@ -240,9 +240,6 @@ private:
     [[nodiscard]] bool undoAndRedoLastMove();
     // Whether the next move's cue sounds as long as length, none for 0 ms.
     [[nodiscard]] bool nextCueSoundsFor(std::chrono::milliseconds length);
-    // How long the next move's cue was heard, -1 ms if the move or the
-    // recording failed.
-    [[nodiscard]] std::chrono::milliseconds nextCueHeard(std::chrono::milliseconds length);
     [[nodiscard]] bool putInPlace(const QString& file);
 
     QTemporaryDir programFolder_;
@@ -334,28 +331,13 @@ bool HostileSoundTest::undoAndRedoLastMove()
 
 bool HostileSoundTest::nextCueSoundsFor(std::chrono::milliseconds length)
 {
-    const bool programsFirstCue = movesMade_ == 0;
-    std::chrono::milliseconds heard = nextCueHeard(length);
-    // A program's first cue loads its sound player and connects to the
-    // server. On a busy machine that can take longer than a cue may wait
-    // after its move, and the game drops it as it drops every late cue; the
-    // next move's cue finds the player ready.
-    if (programsFirstCue && length > 0ms && heard == 0ms) {
-        qInfo("the program's first cue was not heard, as when it comes late; hearing the next");
-        heard = nextCueHeard(length);
-    }
-    return heardFor(heard, length);
-}
-
-std::chrono::milliseconds HostileSoundTest::nextCueHeard(std::chrono::milliseconds length)
-{
     AudioRecorder recorder;
     if (!recorder.start() || !makeNextMove())
-        return -1ms;
+        return heardFor(-1ms, length);
     // However late the cue comes; and then as long as the longest cue, so
     // that one longer than expected, or one where none should be, is heard.
     recorder.waitForSounds(length > 0ms ? 1 : 0);
-    return recorder.stop(kLongestCue) ? recorder.loudTime() : -1ms;
+    return heardFor(recorder.stop(kLongestCue) ? recorder.loudTime() : -1ms, length);
 }
 
 bool HostileSoundTest::putInPlace(const QString& file)
