@@ -1,8 +1,8 @@
 #pragma once
 
 // The platform plugin, with its options, that the program asks Qt for on the
-// desktop it starts on, or null where Qt's own choice is right. A player's
-// own choice (QT_QPA_PLATFORM) always stands: then this is null.
+// desktop it starts on, or null where Qt's own choice is right. Asked only
+// where the player chose no platform of their own.
 namespace platform {
 
 const char* platformWish();

@@ -1,14 +1,11 @@
 #include "platform/startup/PlatformWish.h"
 
-#include <QtGlobal>
 #include <windows.h>
 
 namespace platform {
 
 const char* platformWish()
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return nullptr;
     // Qt asks for per-monitor awareness version 2, and says so on the
     // standard error where the system has no such thing (Wine): there it
     // asks for the version 1 that the manifest already gave the program.
