@@ -31,10 +31,8 @@ class StubCallWarningsTest : public QObject {
 private slots:
     void initTestCase();
     void init();
-    void stubCallIsNotTold_data();
-    void stubCallIsNotTold();
-    void otherMessagesGoOn_data();
-    void otherMessagesGoOn();
+    void onlyTheStubCallIsLeftOut_data();
+    void onlyTheStubCallIsLeftOut();
 };
 
 void StubCallWarningsTest::initTestCase()
@@ -48,50 +46,40 @@ void StubCallWarningsTest::init()
     received.clear();
 }
 
-void StubCallWarningsTest::stubCallIsNotTold_data()
+void StubCallWarningsTest::onlyTheStubCallIsLeftOut_data()
 {
     QTest::addColumn<QtMsgType>("type");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("getsThrough");
     // Qt reports a failed system call as a critical message, in the words of
     // the system's language.
-    QTest::newRow("as Qt says it")
+    QTest::newRow("the stub, as Qt says it")
         << QtCriticalMsg
-        << QStringLiteral("EnableNonClientDpiScaling() failed for HWND 0x10064 (120) (Call not implemented.)");
-    QTest::newRow("in German")
+        << QStringLiteral("EnableNonClientDpiScaling() failed for HWND 0x10064 (120) (Call not implemented.)") << false;
+    QTest::newRow("the stub, in German")
         << QtCriticalMsg
-        << QStringLiteral("EnableNonClientDpiScaling() failed for HWND 0x2007c (120) (Aufruf nicht implementiert.)");
-    QTest::newRow("as a warning")
+        << QStringLiteral("EnableNonClientDpiScaling() failed for HWND 0x2007c (120) (Aufruf nicht implementiert.)")
+        << false;
+    QTest::newRow("the stub, as a warning")
         << QtWarningMsg
-        << QStringLiteral("EnableNonClientDpiScaling() failed for HWND 0x10064 (120) (Call not implemented.)");
-}
-
-void StubCallWarningsTest::stubCallIsNotTold()
-{
-    QFETCH(QtMsgType, type);
-    QFETCH(QString, message);
-    say(type, message);
-    QCOMPARE(received, QStringList());
-}
-
-void StubCallWarningsTest::otherMessagesGoOn_data()
-{
-    QTest::addColumn<QtMsgType>("type");
-    QTest::addColumn<QString>("message");
+        << QStringLiteral("EnableNonClientDpiScaling() failed for HWND 0x10064 (120) (Call not implemented.)") << false;
     // The same call failing for a reason a real system has.
     QTest::newRow("the call, access denied")
         << QtCriticalMsg
-        << QStringLiteral("EnableNonClientDpiScaling() failed for HWND 0x10064 (5) (Access is denied.)");
+        << QStringLiteral("EnableNonClientDpiScaling() failed for HWND 0x10064 (5) (Access is denied.)") << true;
     QTest::newRow("another call, not implemented")
-        << QtCriticalMsg << QStringLiteral("SetProcessDpiAwarenessContext() failed (120) (Call not implemented.)");
-    QTest::newRow("a warning of the game's") << QtWarningMsg << QStringLiteral("Velmora cannot play sounds");
+        << QtCriticalMsg << QStringLiteral("SetProcessDpiAwarenessContext() failed (120) (Call not implemented.)")
+        << true;
+    QTest::newRow("a warning of the game's") << QtWarningMsg << QStringLiteral("Velmora cannot play sounds") << true;
 }
 
-void StubCallWarningsTest::otherMessagesGoOn()
+void StubCallWarningsTest::onlyTheStubCallIsLeftOut()
 {
     QFETCH(QtMsgType, type);
     QFETCH(QString, message);
+    QFETCH(bool, getsThrough);
     say(type, message);
-    QCOMPARE(received, QStringList{message});
+    QCOMPARE(received, getsThrough ? QStringList{message} : QStringList());
 }
 
 QTEST_GUILESS_MAIN(StubCallWarningsTest)
