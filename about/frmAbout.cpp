@@ -3,6 +3,7 @@
 #include "about/LinkLabel.h"
 #include "platform/shell/Shell.h"
 #include "platform/text/DialogFont.h"
+#include "platform/window/BoxTitleBar.h"
 #include "platform/window/CentredPlacement.h"
 #include "platform/window/KeyboardReturn.h"
 #include "platform/window/OwnToolWindowFrame.h"
@@ -121,6 +122,7 @@ void frmAbout::ShowAboutForm(const QString& strTitle, const std::optional<QPixma
     form->setWindowTitle(strTitle);
     if (vntIcon)
         form->imgIcon->setPixmap(*vntIcon);
+    platform::frameBoxWhereNeeded(form);
     platform::centreOverOwner(form);
     platform::closeOnAltF4(form);
     platform::returnKeyboardOnClose(form);

@@ -10,6 +10,7 @@
 #include "board/MoveRule.h"
 #include "board/accessible/BoardNarrator.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/window/BoxTitleBar.h"
 #include "platform/window/CentredPlacement.h"
 #include "platform/window/KeyboardReturn.h"
 #include "platform/window/OwnToolWindowFrame.h"
@@ -298,6 +299,7 @@ void frmVelmora::mnuInstructions_Click()
 {
     QMessageBox box(QMessageBox::Information, board::kInstructionsTitle, board::kInstructionsText, QMessageBox::Ok,
                     this);
+    platform::frameBoxWhereNeeded(&box);
     platform::centreOverOwner(&box);
     platform::closeOnAltF4(&box);
     platform::returnKeyboardOnClose(&box);

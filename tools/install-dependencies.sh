@@ -4,10 +4,11 @@
 set -eu
 
 # qt6-wayland: Qt's Wayland platform plugin, with which the game runs
-# natively on a Wayland desktop that has no Xwayland.
+# natively on a Wayland desktop that has no Xwayland; libwayland-dev: the
+# game asks such a desktop whether it frames windows itself.
 build_and_play="
     build-essential cmake pkg-config
-    qt6-base-dev libsndfile1-dev libxcb1-dev libpulse-dev libfontconfig-dev
+    qt6-base-dev libsndfile1-dev libxcb1-dev libpulse-dev libfontconfig-dev libwayland-dev
     libqt6gui6 qt6-wayland libpulse0 fonts-liberation2"
 # A real X server, the window managers of the desktops tried (openbox, xfwm4,
 # i3, KDE Plasma's kwin_x11) and compositing managers beside openbox (picom,
@@ -16,8 +17,7 @@ build_and_play="
 # checker, a reader of its copyright format, a desktop's launcher and the
 # manual pages' reader; memcheck; the Wayland compositors tried (weston, with
 # Xwayland and without, and sway, with and without), their screenshots (grim),
-# keys (wtype), xhost to let the tests into sway's Xwayland and the headers
-# of the tests' own virtual pointer; the accessibility bus, its Python
+# keys (wtype), xhost to let the tests into sway's Xwayland; the accessibility bus, its Python
 # reader, and the screen reader Orca with speech-dispatcher, whose generic
 # module the tests make write what Orca says to a file; libfuse3 for the
 # tests' share that stops answering; stress-ng, the load beside the suite in
@@ -28,7 +28,7 @@ testing="
     dpkg-dev desktop-file-utils appstream file
     lintian python3-debian libglib2.0-bin man-db
     valgrind
-    weston xwayland sway grim wtype x11-xserver-utils libwayland-dev
+    weston xwayland sway grim wtype x11-xserver-utils
     at-spi2-core python3-pyatspi orca speech-dispatcher
     fuse3 libfuse3-dev
     stress-ng"

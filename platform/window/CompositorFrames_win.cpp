@@ -1,0 +1,10 @@
+#include "platform/window/CompositorFrames.h"
+
+namespace platform {
+
+bool windowSystemFramesWindows()
+{
+    return true;
+}
+
+}
