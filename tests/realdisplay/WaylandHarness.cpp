@@ -31,6 +31,23 @@ bool onSway()
     return desktop().startsWith(QLatin1String("sway"));
 }
 
+// weston in a window of an X server, which takes the pointer and keys that
+// reach that window.
+bool onWindowedWeston()
+{
+    return desktop() == QLatin1String("weston_windowed");
+}
+
+// xdotool on the X server whose window weston's screen is, where a point of
+// the screen is the same point of the window.
+bool runXdotool(const QStringList& arguments)
+{
+    return runTool(QStringLiteral("env"),
+                   QStringList{QStringLiteral("DISPLAY=") + qEnvironmentVariable("VELMORA_INPUT_DISPLAY"),
+                               QStringLiteral("xdotool")}
+                       + arguments);
+}
+
 }
 
 QRect WaylandHarness::changedArea(const QImage& before, const QImage& after)
@@ -59,7 +76,7 @@ WaylandHarness::~WaylandHarness()
 
 bool WaylandHarness::drivesInput()
 {
-    return desktop() == QLatin1String("sway");
+    return desktop() == QLatin1String("sway") || onWindowedWeston();
 }
 
 QProcessEnvironment WaylandHarness::playersEnvironment()
@@ -139,9 +156,14 @@ QImage WaylandHarness::steadyWindowShot(const std::function<bool(const QImage&)>
 
 bool WaylandHarness::startPointer()
 {
+    const QSize screen = screenshot().size();
+    // weston's pointer stops at the far corner as the X pointer does; the
+    // move to the near one then brings both there (point()).
+    if (onWindowedWeston())
+        return runXdotool(
+            {QStringLiteral("mousemove"), QString::number(screen.width() - 1), QString::number(screen.height() - 1)});
     pointer_.setProcessChannelMode(QProcess::SeparateChannels);
     pointer_.setReadChannel(QProcess::StandardOutput);
-    const QSize screen = screenshot().size();
     pointer_.start(qEnvironmentVariable("VELMORA_VIRTUAL_POINTER"),
                    {QString::number(screen.width()), QString::number(screen.height())});
     return pointer_.waitForStarted();
@@ -149,17 +171,36 @@ bool WaylandHarness::startPointer()
 
 bool WaylandHarness::point(const QString& command)
 {
+    if (onWindowedWeston()) {
+        // weston moves its pointer by the X pointer's steps, not to its
+        // place, and stops it at the screen's edges as the X server does:
+        // once both have been driven into the corners (startPointer(), then
+        // the first move), they move together.
+        const QStringList words = command.split(QLatin1Char(' '));
+        const QStringList arguments = words.first() == QLatin1String("move")
+            ? QStringList{QStringLiteral("mousemove"), words.at(1), words.at(2)}
+            : QStringList{words.first() == QLatin1String("press") ? QStringLiteral("mousedown")
+                                                                  : QStringLiteral("mouseup"),
+                          QStringLiteral("1")};
+        if (!runXdotool(arguments))
+            return false;
+    } else if (!pointVirtually(command)) {
+        return false;
+    }
+    // The program sees the pointer arrive before a button changes.
+    QTest::qWait(20);
+    return true;
+}
+
+bool WaylandHarness::pointVirtually(const QString& command)
+{
     pointer_.write(command.toLatin1() + '\n');
     const QDeadlineTimer deadline(kToolTimeout);
     while (!pointer_.canReadLine()) {
         if (deadline.hasExpired() || !pointer_.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
             return false;
     }
-    if (pointer_.readLine().trimmed() != "done")
-        return false;
-    // The program sees the pointer arrive before a button changes.
-    QTest::qWait(20);
-    return true;
+    return pointer_.readLine().trimmed() == "done";
 }
 
 bool WaylandHarness::moveTo(QPoint point)
@@ -178,8 +219,11 @@ bool WaylandHarness::click(QPoint point, Qt::KeyboardModifiers modifiers)
     if (modifiers == Qt::NoModifier)
         return moveTo(point) && this->point(QStringLiteral("press")) && this->point(QStringLiteral("release"))
             && moveOutOfTheWay();
-    // wtype holds the key down while it sleeps; the click comes well within.
     const QString key = modifiers == Qt::ControlModifier ? QStringLiteral("ctrl") : QStringLiteral("shift");
+    if (onWindowedWeston())
+        return runXdotool({QStringLiteral("keydown"), key}) && click(point)
+            && runXdotool({QStringLiteral("keyup"), key});
+    // wtype holds the key down while it sleeps; the click comes well within.
     QProcess holder;
     holder.setProcessChannelMode(QProcess::ForwardedChannels);
     holder.start(QStringLiteral("wtype"),
@@ -205,6 +249,8 @@ bool WaylandHarness::drag(QPoint from, QPoint to)
 
 bool WaylandHarness::pressAltKey(const QString& key)
 {
+    if (onWindowedWeston())
+        return runXdotool({QStringLiteral("key"), QStringLiteral("alt+") + key});
     return runTool(QStringLiteral("wtype"),
                    {QStringLiteral("-M"), QStringLiteral("alt"), QStringLiteral("-k"), key, QStringLiteral("-m"),
                     QStringLiteral("alt")});
@@ -212,6 +258,8 @@ bool WaylandHarness::pressAltKey(const QString& key)
 
 bool WaylandHarness::pressKey(const QString& key)
 {
+    if (onWindowedWeston())
+        return runXdotool({QStringLiteral("key"), key});
     return runTool(QStringLiteral("wtype"), {QStringLiteral("-k"), key});
 }
 

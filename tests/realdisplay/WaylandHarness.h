@@ -10,10 +10,12 @@
 #include <functional>
 
 // Drives the program under test on the session's Wayland compositor, the
-// one VELMORA_TEST_DESKTOP names: sway, or weston or sway with Xwayland,
-// which take no input here. Screenshots come from the compositor (grim under
-// sway, weston's screenshooter under weston), the pointer is a virtual one
-// (virtual_pointer) and keys are typed by wtype into the seat's keyboard.
+// one VELMORA_TEST_DESKTOP names: sway, weston in a window of an X server,
+// or weston on its own or sway with Xwayland, which take no input here.
+// Screenshots come from the compositor (grim under sway, weston's
+// screenshooter under weston). Under sway the pointer is a virtual one
+// (virtual_pointer) and keys are typed by wtype into the seat's keyboard;
+// weston in a window takes both from its X server, through xdotool.
 //
 // A Wayland client is never told where its window lies, so the harness finds
 // it on the screen: the screen before the program started against the
@@ -69,8 +71,10 @@ public:
     const QProcess& process() const { return program_; }
 
 private:
-    // One command to the virtual pointer, once the compositor has taken it.
+    // One command to the pointer ("move X Y", "press", "release").
     [[nodiscard]] bool point(const QString& command);
+    // The same to the virtual pointer, once the compositor has taken it.
+    [[nodiscard]] bool pointVirtually(const QString& command);
     [[nodiscard]] bool startPointer();
     [[nodiscard]] bool moveOutOfTheWay();
 

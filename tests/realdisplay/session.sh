@@ -280,17 +280,25 @@ start_desktop_xcompmgr_shadows() {
 background=204060
 
 # background_is_drawn COMMAND...: whether the screenshot that COMMAND writes
-# into the folder it runs in shows the background in its corner.
+# into the folder it runs in shows the background in its corner, the lower
+# right one: weston in a window draws its pointer in the upper left.
 background_is_drawn() {
     local shots=$session_dir/shots
     rm -rf "$shots" && mkdir "$shots" && (cd "$shots" && "$@") \
-        && convert "$shots"/* -format '%[hex:p{0,0}]' info: | grep -qix "$background"
+        && convert "$shots"/* -format '%[hex:p{w-1,h-1}]' info: | grep -qix "$background"
 }
 
 # weston on its headless backend, with no panel; --debug lets
 # weston-screenshooter take shots. weston starts its Xwayland only when the
 # first X client connects.
 start_desktop_weston() {
+    start_desktop_weston_on headless-backend.so "$@"
+}
+
+# start_desktop_weston_on BACKEND [ARGS...]: weston on that backend.
+start_desktop_weston_on() {
+    local backend=$1
+    shift
     cat >"$session_dir/weston.ini" <<END
 [core]
 idle-time=0
@@ -304,7 +312,7 @@ close-animation=none
 focus-animation=none
 END
     start_process weston env XDG_RUNTIME_DIR="$session_dir" weston --config="$session_dir/weston.ini" \
-        --backend=headless-backend.so --use-pixman --width="${screen_size%x*}" --height="${screen_size#*x}" \
+        --backend="$backend" --use-pixman --width="${screen_size%x*}" --height="${screen_size#*x}" \
         --socket=wayland-velmora --debug "$@"
     local weston_pid=$started_pid
     wait_until "$weston_pid" test -S "$session_dir/wayland-velmora" \
@@ -313,6 +321,17 @@ END
     # The desktop is up once its shell has drawn the background.
     wait_until "$weston_pid" background_is_drawn weston-screenshooter \
         || fail "weston's shell did not draw its background: $(cat "$session_dir/weston.log")"
+}
+
+# weston in a window of an Xvfb screen of its own size, with no window
+# manager: weston takes the pointer and keys that reach its window, so the
+# tests drive it through the X server, whose display they find in
+# VELMORA_INPUT_DISPLAY. DISPLAY stays unset: the program runs on weston.
+start_desktop_weston_windowed() {
+    start_x_server
+    export VELMORA_INPUT_DISPLAY=$DISPLAY
+    start_desktop_weston_on x11-backend.so
+    unset DISPLAY
 }
 start_desktop_weston_xwayland() {
     start_desktop_weston --xwayland

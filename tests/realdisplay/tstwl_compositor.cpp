@@ -2,10 +2,11 @@
 // X server runs beside it, and through Xwayland where one does (sway's own
 // draws an X window's whole box, whatever its shape): a disc with the
 // compositor's own background in its corners, the blue rim and the starting
-// board; where the compositor takes the harness's pointer and keys (sway), a
-// move by pointer, no input outside the disc, the Game menu by Alt+G and by
-// mouse, the About box, Exit and Alt+F4. CTest names the cases each
-// compositor runs.
+// board; where the compositor takes the harness's pointer and keys (sway,
+// weston in a window), a move by pointer, no input outside the disc, the Game
+// menu by Alt+G and by mouse, the About box, Exit and Alt+F4, and where the
+// compositor leaves window frames to the program (weston), the boxes' own
+// title bars. CTest names the cases each compositor runs.
 #include "BoardPixels.h"
 #include "DiscShape.h"
 #include "GameView.h"
@@ -46,6 +47,8 @@ private slots:
     void ctrlClickOutsideTheDiscMissesTheWindow();
     void gameMenuByAltG();
     void aboutBoxClosesWithEscape();
+    void boxDrawsItsOwnTitleBar_data();
+    void boxDrawsItsOwnTitleBar();
     void exitFromTheGameMenu();
     void altF4EndsTheProgram();
 
@@ -57,6 +60,12 @@ private:
     // it, and sway hands the keyboard back a moment after a box closes: a
     // player presses again, and so does the test.
     [[nodiscard]] bool openGameMenuByAltG(const QImage& before) const;
+    // Where a box shows on the screen that was not in before, once it has
+    // settled, or an invalid place.
+    static QRect boxPlace(const QImage& before);
+    // The pixels of a screen's area, in screen coordinates, that differ from
+    // its ground.
+    static QRect marksIn(const QImage& shot, const QRect& area, const QColor& ground);
     // The screen's part that changed from before to now, below the menu bar.
     // Where a popup shows in now that was not in before.
     QRect popupPlace(const QImage& before, const QImage& now = WaylandHarness::screenshot()) const;
@@ -183,6 +192,54 @@ void CompositorTest::aboutBoxClosesWithEscape()
     QCOMPARE(shownOnceLike(GameView::of(ReferenceGame())), GameView::of(ReferenceGame()));
 }
 
+void CompositorTest::boxDrawsItsOwnTitleBar_data()
+{
+    QTest::addColumn<QString>("menuKey");
+    QTest::newRow("About") << QStringLiteral("a");
+    QTest::newRow("Instructions") << QStringLiteral("i");
+}
+
+// weston leaves the frame to the program: the box's bar carries its title and
+// a close button, no minimise or maximise; dragging the bar moves the box,
+// the button closes it, and the game has the keyboard again.
+void CompositorTest::boxDrawsItsOwnTitleBar()
+{
+    QFETCH(QString, menuKey);
+    const QImage before = WaylandHarness::screenshot();
+    QVERIFY(openGameMenuByAltG(before));
+    QVERIFY(WaylandHarness::pressKey(menuKey));
+    const QRect box = boxPlace(before);
+    QVERIFY2(box.width() > 200 && box.height() > 150, qPrintable(harness::rectText(box)));
+
+    // Right of the title, where a frame puts its minimise and maximise
+    // buttons, the bar is plain; right of that is its close button.
+    const QImage shown = WaylandHarness::screenshot();
+    const QColor barColour = shown.pixelColor(box.right() - 66, box.top() + 5);
+    const QRect beforeClose = marksIn(shown, QRect(box.right() - 66, box.top() + 5, 36, 18), barColour);
+    QVERIFY2(!beforeClose.isValid(),
+             qPrintable(QStringLiteral("marks at %1 in the bar of the box at %2")
+                            .arg(harness::rectText(beforeClose), harness::rectText(box))));
+    const QRect closeMark = marksIn(shown, QRect(box.right() - 28, box.top() + 2, 26, 24), barColour);
+    QVERIFY2(closeMark.isValid(), qPrintable(harness::rectText(box)));
+
+    // Window coordinates are the harness's; the box's are made from the screen.
+    const QPoint origin = wayland_.windowOrigin();
+    const QPoint offset(-40, 30);
+    QVERIFY(wayland_.drag(box.topLeft() + QPoint(12, 12) - origin, box.topLeft() + QPoint(12, 12) + offset - origin));
+    const QRect moved = boxPlace(before);
+    QVERIFY2((moved.topLeft() - (box.topLeft() + offset)).manhattanLength() <= 4,
+             qPrintable(harness::rectText(box) + QStringLiteral(" moved to ") + harness::rectText(moved)));
+
+    QVERIFY(wayland_.click(closeMark.center() + offset - origin));
+    QVERIFY2(
+        !harness::steadyShot(WaylandHarness::screenshot, [&](const QImage& shot) { return shot == before; }).isNull(),
+        "the box did not close");
+    QVERIFY(openGameMenuByAltG(before));
+    QVERIFY(WaylandHarness::pressKey(QStringLiteral("Escape")));
+    QVERIFY(
+        !harness::steadyShot(WaylandHarness::screenshot, [&](const QImage& shot) { return shot == before; }).isNull());
+}
+
 void CompositorTest::exitFromTheGameMenu()
 {
     const QImage before = WaylandHarness::screenshot();
@@ -240,6 +297,24 @@ bool CompositorTest::openGameMenuByAltG(const QImage& before) const
     qWarning("no menu below the menu bar after %d presses of Alt+G; the last change: %s", kPresses,
              qPrintable(harness::rectText(popupPlace(before))));
     return false;
+}
+
+QRect CompositorTest::marksIn(const QImage& shot, const QRect& area, const QColor& ground)
+{
+    QRect marks;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (shot.pixelColor(x, y) != ground)
+                marks |= QRect(x, y, 1, 1);
+    return marks;
+}
+
+QRect CompositorTest::boxPlace(const QImage& before)
+{
+    const QImage shot = harness::steadyShot(WaylandHarness::screenshot, [&](const QImage& candidate) {
+        return WaylandHarness::changedArea(before, candidate).width() > 200;
+    });
+    return shot.isNull() ? QRect() : WaylandHarness::changedArea(before, shot);
 }
 
 // In window coordinates.
