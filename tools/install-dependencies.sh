@@ -12,23 +12,24 @@ build_and_play="
     libqt6gui6 qt6-wayland libpulse0 fonts-liberation2"
 # A real X server, the window managers of the desktops tried (openbox, xfwm4,
 # i3, KDE Plasma's kwin_x11) and compositing managers beside openbox (picom,
-# with its sample configuration, and xcompmgr), session bus, input, screenshots and a sound server for the tests that
-# drive the program as a player does; the packaging checks, with Debian's own
-# checker, a reader of its copyright format, a desktop's launcher and the
-# manual pages' reader; memcheck; the Wayland compositors tried (weston, with
-# Xwayland and without, and sway, with and without), their screenshots (grim),
-# keys (wtype), xhost to let the tests into sway's Xwayland; the accessibility bus, its Python
-# reader, and the screen reader Orca with speech-dispatcher, whose generic
-# module the tests make write what Orca says to a file; libfuse3 for the
-# tests' share that stops answering; stress-ng, the load beside the suite in
-# tools/stress.sh.
+# with its sample configuration, and xcompmgr), session bus, input,
+# screenshots and a sound server for the tests that drive the program as a
+# player does; the packaging checks, with Debian's own checker, a reader of
+# its copyright format, a desktop's launcher and the manual pages' reader;
+# memcheck; the Wayland compositors tried (weston, with Xwayland and without,
+# sway, with and without, and GNOME's Mutter), their screenshots (grim), keys
+# (wtype), xhost to let the tests into sway's Xwayland; the accessibility
+# bus, its Python reader, and the screen reader Orca with speech-dispatcher,
+# whose generic module the tests make write what Orca says to a file;
+# libfuse3 for the tests' share that stops answering; stress-ng, the load
+# beside the suite in tools/stress.sh.
 testing="
     xvfb openbox xfwm4 i3-wm kwin-x11 picom xcompmgr dbus-daemon xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils sox libsox-fmt-all
     dpkg-dev desktop-file-utils appstream file
     lintian python3-debian libglib2.0-bin man-db
     valgrind
-    weston xwayland sway grim wtype x11-xserver-utils
+    weston xwayland sway mutter grim wtype x11-xserver-utils
     at-spi2-core python3-pyatspi orca speech-dispatcher
     fuse3 libfuse3-dev
     stress-ng"

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
+
 using namespace std::chrono_literals;
 using harness::kDragSteps;
 using harness::kToolTimeout;
@@ -31,33 +33,49 @@ bool onSway()
     return desktop().startsWith(QLatin1String("sway"));
 }
 
-// weston in a window of an X server, which takes the pointer and keys that
-// reach that window.
-bool onWindowedWeston()
+// weston or Mutter in a window of an X server, which take the pointer and
+// keys that reach that window.
+bool inAnXWindow()
 {
-    return desktop() == QLatin1String("weston_windowed");
+    return qEnvironmentVariableIsSet("VELMORA_INPUT_DISPLAY");
 }
 
-// xdotool on the X server whose window weston's screen is, where a point of
-// the screen is the same point of the window.
-bool runXdotool(const QStringList& arguments)
+// A tool on the X server whose window is the compositor's screen, where a
+// point of the screen is the same point of the window.
+bool runOnTheXServer(const QString& program, const QStringList& arguments, QByteArray* output = nullptr)
 {
     return runTool(QStringLiteral("env"),
-                   QStringList{QStringLiteral("DISPLAY=") + qEnvironmentVariable("VELMORA_INPUT_DISPLAY"),
-                               QStringLiteral("xdotool")}
-                       + arguments);
+                   QStringList{QStringLiteral("DISPLAY=") + qEnvironmentVariable("VELMORA_INPUT_DISPLAY"), program}
+                       + arguments,
+                   output);
+}
+
+bool runXdotool(const QStringList& arguments)
+{
+    return runOnTheXServer(QStringLiteral("xdotool"), arguments);
 }
 
 }
 
 QRect WaylandHarness::changedArea(const QImage& before, const QImage& after)
 {
+    // Mutter's background shades by a level here and there whenever it is
+    // drawn again; nothing the program draws differs from it so little.
+    const auto differs = [](QRgb one, QRgb other) {
+        return std::abs(qRed(one) - qRed(other)) > 1 || std::abs(qGreen(one) - qGreen(other)) > 1
+            || std::abs(qBlue(one) - qBlue(other)) > 1;
+    };
     QRect changed;
     for (int y = 0; y < after.height(); ++y)
         for (int x = 0; x < after.width(); ++x)
-            if (before.pixel(x, y) != after.pixel(x, y))
+            if (differs(before.pixel(x, y), after.pixel(x, y)))
                 changed |= QRect(x, y, 1, 1);
     return changed;
+}
+
+bool WaylandHarness::alike(const QImage& one, const QImage& other)
+{
+    return one.size() == other.size() && !changedArea(one, other).isValid();
 }
 
 WaylandHarness::~WaylandHarness()
@@ -69,14 +87,14 @@ WaylandHarness::~WaylandHarness()
         }
         // The next test starts on the screen as this one found it.
         if (process == &program_ && !screenBefore_.isNull()
-            && steadyShot(screenshot, [this](const QImage& shot) { return shot == screenBefore_; }).isNull())
+            && steadyShot(screenshot, [this](const QImage& shot) { return alike(shot, screenBefore_); }).isNull())
             qWarning("the screen did not come back to what it was before the program");
     }
 }
 
 bool WaylandHarness::drivesInput()
 {
-    return desktop() == QLatin1String("sway") || onWindowedWeston();
+    return desktop() == QLatin1String("sway") || inAnXWindow();
 }
 
 QProcessEnvironment WaylandHarness::playersEnvironment()
@@ -131,6 +149,14 @@ QImage WaylandHarness::screenshot()
             return {};
         return QImage::fromData(shot);
     }
+    // Mutter has no screenshots of its own for a program to take.
+    if (desktop() == QLatin1String("mutter_windowed")) {
+        QByteArray shot;
+        if (!runOnTheXServer(QStringLiteral("import"),
+                             {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("ppm:-")}, &shot))
+            return {};
+        return QImage::fromData(shot);
+    }
     // weston's screenshooter writes a dated file into the folder it runs in.
     QTemporaryDir folder;
     if (!runTool(QStringLiteral("weston-screenshooter"), {}, nullptr, kToolTimeout, QProcess::ForwardedErrorChannel,
@@ -159,7 +185,7 @@ bool WaylandHarness::startPointer()
     const QSize screen = screenshot().size();
     // weston's pointer stops at the far corner as the X pointer does; the
     // move to the near one then brings both there (point()).
-    if (onWindowedWeston())
+    if (inAnXWindow())
         return runXdotool(
             {QStringLiteral("mousemove"), QString::number(screen.width() - 1), QString::number(screen.height() - 1)});
     pointer_.setProcessChannelMode(QProcess::SeparateChannels);
@@ -171,11 +197,11 @@ bool WaylandHarness::startPointer()
 
 bool WaylandHarness::point(const QString& command)
 {
-    if (onWindowedWeston()) {
+    if (inAnXWindow()) {
         // weston moves its pointer by the X pointer's steps, not to its
-        // place, and stops it at the screen's edges as the X server does:
-        // once both have been driven into the corners (startPointer(), then
-        // the first move), they move together.
+        // place (Mutter to its place), and stops it at the screen's edges as
+        // the X server does: once both have been driven into the corners
+        // (startPointer(), then the first move), they move together.
         const QStringList words = command.split(QLatin1Char(' '));
         const QStringList arguments = words.first() == QLatin1String("move")
             ? QStringList{QStringLiteral("mousemove"), words.at(1), words.at(2)}
@@ -220,7 +246,7 @@ bool WaylandHarness::click(QPoint point, Qt::KeyboardModifiers modifiers)
         return moveTo(point) && this->point(QStringLiteral("press")) && this->point(QStringLiteral("release"))
             && moveOutOfTheWay();
     const QString key = modifiers == Qt::ControlModifier ? QStringLiteral("ctrl") : QStringLiteral("shift");
-    if (onWindowedWeston())
+    if (inAnXWindow())
         return runXdotool({QStringLiteral("keydown"), key}) && click(point)
             && runXdotool({QStringLiteral("keyup"), key});
     // wtype holds the key down while it sleeps; the click comes well within.
@@ -249,7 +275,7 @@ bool WaylandHarness::drag(QPoint from, QPoint to)
 
 bool WaylandHarness::pressAltKey(const QString& key)
 {
-    if (onWindowedWeston())
+    if (inAnXWindow())
         return runXdotool({QStringLiteral("key"), QStringLiteral("alt+") + key});
     return runTool(QStringLiteral("wtype"),
                    {QStringLiteral("-M"), QStringLiteral("alt"), QStringLiteral("-k"), key, QStringLiteral("-m"),
@@ -258,7 +284,7 @@ bool WaylandHarness::pressAltKey(const QString& key)
 
 bool WaylandHarness::pressKey(const QString& key)
 {
-    if (onWindowedWeston())
+    if (inAnXWindow())
         return runXdotool({QStringLiteral("key"), key});
     return runTool(QStringLiteral("wtype"), {QStringLiteral("-k"), key});
 }

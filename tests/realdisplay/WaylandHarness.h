@@ -10,12 +10,13 @@
 #include <functional>
 
 // Drives the program under test on the session's Wayland compositor, the
-// one VELMORA_TEST_DESKTOP names: sway, weston in a window of an X server,
-// or weston on its own or sway with Xwayland, which take no input here.
-// Screenshots come from the compositor (grim under sway, weston's
-// screenshooter under weston). Under sway the pointer is a virtual one
-// (virtual_pointer) and keys are typed by wtype into the seat's keyboard;
-// weston in a window takes both from its X server, through xdotool.
+// one VELMORA_TEST_DESKTOP names: sway, weston or Mutter in a window of an X
+// server, or weston on its own or sway with Xwayland, which take no input
+// here. Screenshots come from the compositor (grim under sway, weston's
+// screenshooter under weston) or, for Mutter, from its X server. Under sway
+// the pointer is a virtual one (virtual_pointer) and keys are typed by wtype
+// into the seat's keyboard; a compositor in a window takes both from its X
+// server, through xdotool.
 //
 // A Wayland client is never told where its window lies, so the harness finds
 // it on the screen: the screen before the program started against the
@@ -49,6 +50,9 @@ public:
     static QImage screenshot();
     // The bounds of the pixels in which two shots of one size differ.
     static QRect changedArea(const QImage& before, const QImage& after);
+    // Whether two shots show the same screen: of one size, with no changed
+    // area.
+    static bool alike(const QImage& one, const QImage& other);
     // The screen under the window's 470 x 470 box.
     QImage windowShot() const;
     // A window shot once ready holds for it and two shots in a row are alike,

@@ -333,6 +333,29 @@ start_desktop_weston_windowed() {
     start_desktop_weston_on x11-backend.so
     unset DISPLAY
 }
+# GNOME's compositor, Mutter, natively on Wayland without Xwayland, nested in
+# a window of an Xvfb screen of its own size with no window manager, as
+# weston in a window: the tests drive it, and take its screen, through that X
+# server (VELMORA_INPUT_DISPLAY). Its settings are GNOME's defaults, kept in
+# memory. It is up once it has drawn its background over Xvfb's black and
+# white root.
+start_desktop_mutter_windowed() {
+    start_x_server
+    export VELMORA_INPUT_DISPLAY=$DISPLAY
+    start_process mutter env XDG_RUNTIME_DIR="$session_dir" GSETTINGS_BACKEND=memory \
+        MUTTER_DEBUG_DUMMY_MODE_SPECS="$screen_size" mutter --nested --wayland --no-x11 --wayland-display=wayland-velmora
+    local mutter_pid=$started_pid
+    wait_until "$mutter_pid" test -S "$session_dir/wayland-velmora" \
+        || fail "mutter did not start: $(cat "$session_dir/mutter.log")"
+    export WAYLAND_DISPLAY=$session_dir/wayland-velmora
+    mutter_has_drawn() {
+        local corner
+        corner=$(import -window root -crop 1x1+0+0 -depth 8 ppm:- | convert - -format '%[hex:p{0,0}]' info:)
+        [ "$corner" != 000000 ] && [ "$corner" != FFFFFF ]
+    }
+    wait_until "$mutter_pid" mutter_has_drawn || fail "mutter did not draw the screen: $(cat "$session_dir/mutter.log")"
+    unset DISPLAY
+}
 start_desktop_weston_xwayland() {
     start_desktop_weston --xwayland
     local display

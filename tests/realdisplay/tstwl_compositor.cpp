@@ -3,10 +3,10 @@
 // draws an X window's whole box, whatever its shape): a disc with the
 // compositor's own background in its corners, the blue rim and the starting
 // board; where the compositor takes the harness's pointer and keys (sway,
-// weston in a window), a move by pointer, no input outside the disc, the Game
-// menu by Alt+G and by mouse, the About box, Exit and Alt+F4, and where the
-// compositor leaves window frames to the program (weston), the boxes' own
-// title bars. CTest names the cases each compositor runs.
+// weston and Mutter in a window), a move by pointer, no input outside the
+// disc, the Game menu by Alt+G and by mouse, the About box, Exit and Alt+F4,
+// and where the compositor leaves window frames to the program (weston,
+// Mutter), the boxes' own title bars. CTest names the cases each compositor runs.
 #include "BoardPixels.h"
 #include "DiscShape.h"
 #include "GameView.h"
@@ -199,7 +199,7 @@ void CompositorTest::boxDrawsItsOwnTitleBar_data()
     QTest::newRow("Instructions") << QStringLiteral("i");
 }
 
-// weston leaves the frame to the program: the box's bar carries its title and
+// weston and Mutter leave the frame to the program: the box's bar carries its title and
 // a close button, no minimise or maximise; dragging the bar moves the box,
 // the button closes it, and the game has the keyboard again.
 void CompositorTest::boxDrawsItsOwnTitleBar()
@@ -231,13 +231,15 @@ void CompositorTest::boxDrawsItsOwnTitleBar()
              qPrintable(harness::rectText(box) + QStringLiteral(" moved to ") + harness::rectText(moved)));
 
     QVERIFY(wayland_.click(closeMark.center() + offset - origin));
-    QVERIFY2(
-        !harness::steadyShot(WaylandHarness::screenshot, [&](const QImage& shot) { return shot == before; }).isNull(),
-        "the box did not close");
+    QVERIFY2(!harness::steadyShot(WaylandHarness::screenshot,
+                                  [&](const QImage& shot) { return WaylandHarness::alike(shot, before); })
+                  .isNull(),
+             "the box did not close");
     QVERIFY(openGameMenuByAltG(before));
     QVERIFY(WaylandHarness::pressKey(QStringLiteral("Escape")));
-    QVERIFY(
-        !harness::steadyShot(WaylandHarness::screenshot, [&](const QImage& shot) { return shot == before; }).isNull());
+    QVERIFY(!harness::steadyShot(WaylandHarness::screenshot, [&](const QImage& shot) {
+                 return WaylandHarness::alike(shot, before);
+             }).isNull());
 }
 
 void CompositorTest::exitFromTheGameMenu()
