@@ -19,6 +19,14 @@ QToolButton* ownCloseButton(const QWidget& box)
     return box.findChild<QToolButton*>(QStringLiteral("ownCloseButton"));
 }
 
+// Whether the box came on the screen.
+bool showWithOwnTitleBar(QMessageBox& box)
+{
+    platform::drawOwnTitleBar(&box);
+    box.show();
+    return QTest::qWaitForWindowExposed(&box);
+}
+
 // Pixels of the bar's middle third drawn in the text's colour.
 int titlePixels(const QWidget& box)
 {
@@ -78,9 +86,7 @@ void BoxTitleBarTest::laidOutBoxKeepsItsContentsBelowTheBar()
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Rules"), QStringLiteral("Remove as many marbles."),
                     QMessageBox::Ok);
-    platform::drawOwnTitleBar(&box);
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(showWithOwnTitleBar(box));
 
     QCOMPARE(ownBar(box)->geometry(), box.rect());
     const int barBottom = ownCloseButton(box)->geometry().bottom();
@@ -99,9 +105,7 @@ void BoxTitleBarTest::closeButtonClosesTheBox()
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Rules"), QStringLiteral("Remove as many marbles."),
                     QMessageBox::Ok);
-    platform::drawOwnTitleBar(&box);
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(showWithOwnTitleBar(box));
     QTest::mouseClick(ownCloseButton(box), Qt::LeftButton);
     QVERIFY(!box.isVisible());
     QCOMPARE(box.clickedButton(), box.button(QMessageBox::Ok));
