@@ -199,9 +199,9 @@ void CompositorTest::boxDrawsItsOwnTitleBar_data()
     QTest::newRow("Instructions") << QStringLiteral("i");
 }
 
-// weston and Mutter leave the frame to the program: the box's bar carries its title and
-// a close button, no minimise or maximise; dragging the bar moves the box,
-// the button closes it, and the game has the keyboard again.
+// weston and Mutter leave the frame to the program: the box's bar carries
+// its title and a close button, no minimise or maximise; dragging the bar
+// moves the box, the button closes it, and the game has the keyboard again.
 void CompositorTest::boxDrawsItsOwnTitleBar()
 {
     QFETCH(QString, menuKey);
@@ -226,7 +226,9 @@ void CompositorTest::boxDrawsItsOwnTitleBar()
     const QPoint origin = wayland_.windowOrigin();
     const QPoint offset(-40, 30);
     QVERIFY(wayland_.drag(box.topLeft() + QPoint(12, 12) - origin, box.topLeft() + QPoint(12, 12) + offset - origin));
-    const QRect moved = boxPlace(before);
+    const QRect moved = harness::waitForRect(
+        [&] { return WaylandHarness::changedArea(before, WaylandHarness::screenshot()); },
+        [&](const QRect& place) { return (place.topLeft() - (box.topLeft() + offset)).manhattanLength() <= 4; });
     QVERIFY2((moved.topLeft() - (box.topLeft() + offset)).manhattanLength() <= 4,
              qPrintable(harness::rectText(box) + QStringLiteral(" moved to ") + harness::rectText(moved)));
 
