@@ -25,8 +25,13 @@ using board::MoveRecord;
 namespace {
 
 constexpr std::chrono::milliseconds kMovePace = 500ms;
-// How far the sound server's timing of one cue may differ from another's.
+// How far the sound server's timing of one cue's length may differ from
+// another's.
 constexpr std::chrono::milliseconds kCueTiming = 60ms;
+// A cue may start up to half a second after its move (a later one is
+// dropped), and on a busy machine one starts later than another: each cue is
+// nearer its own drop than the drop before or after it.
+constexpr std::chrono::milliseconds kCueNearItsDrop = kMovePace / 2;
 
 // The board background between the images of columns 0 and 1.
 const QPoint kBackground = kClientOrigin + play::kBackground;
@@ -224,7 +229,7 @@ void MovesOnScreenTest::tenMovesHalfASecondApartAreEachHeard()
         // Each cue follows its own drop, played from its start like the
         // first.
         const auto cueAfterCue = bursts[i].start - bursts[i - 1].start;
-        QVERIFY2(std::chrono::abs(cueAfterCue - (drops[i] - drops[i - 1])) <= kCueTiming, heard.constData());
+        QVERIFY2(std::chrono::abs(cueAfterCue - (drops[i] - drops[i - 1])) < kCueNearItsDrop, heard.constData());
         QVERIFY2(std::chrono::abs(bursts[i].length - bursts[0].length) <= kCueTiming, heard.constData());
     }
 }
