@@ -226,14 +226,17 @@ compositor_is_up() {
     xwininfo -root -children | grep -q "\"$1\""
 }
 
+# The colour of the X screen's upper left pixel, as hex digits.
+root_corner() {
+    import -window root -crop 1x1+0+0 -depth 8 ppm:- | convert - -format '%[hex:p{0,0}]' info:
+}
+
 # compositor_has_drawn: whether the compositing manager has painted the
 # screen. Without a wallpaper picom and xcompmgr both fill it with mid grey,
 # where Xvfb's own root shows a black and white weave; a screen taken before
 # that is not the screen the player sees.
 compositor_has_drawn() {
-    local corner
-    corner=$(import -window root -crop 1x1+0+0 -depth 8 ppm:- | convert - -format '%[hex:p{0,0}]' info:)
-    [ "$corner" = 808080 ]
+    [ "$(root_corner)" = 808080 ]
 }
 
 # start_compositor NAME COMMAND...: starts a compositing manager beside the
@@ -333,6 +336,7 @@ start_desktop_weston_windowed() {
     start_desktop_weston_on x11-backend.so
     unset DISPLAY
 }
+
 # GNOME's compositor, Mutter, natively on Wayland without Xwayland, nested in
 # a window of an Xvfb screen of its own size with no window manager, as
 # weston in a window: the tests drive it, and take its screen, through that X
@@ -350,7 +354,7 @@ start_desktop_mutter_windowed() {
     export WAYLAND_DISPLAY=$session_dir/wayland-velmora
     mutter_has_drawn() {
         local corner
-        corner=$(import -window root -crop 1x1+0+0 -depth 8 ppm:- | convert - -format '%[hex:p{0,0}]' info:)
+        corner=$(root_corner)
         [ "$corner" != 000000 ] && [ "$corner" != FFFFFF ]
     }
     wait_until "$mutter_pid" mutter_has_drawn || fail "mutter did not draw the screen: $(cat "$session_dir/mutter.log")"

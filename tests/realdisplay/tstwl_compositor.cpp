@@ -226,10 +226,12 @@ void CompositorTest::boxDrawsItsOwnTitleBar()
     const QPoint origin = wayland_.windowOrigin();
     const QPoint offset(-40, 30);
     QVERIFY(wayland_.drag(box.topLeft() + QPoint(12, 12) - origin, box.topLeft() + QPoint(12, 12) + offset - origin));
+    const auto whereDragged = [&](const QRect& place) {
+        return (place.topLeft() - (box.topLeft() + offset)).manhattanLength() <= 4;
+    };
     const QRect moved = harness::waitForRect(
-        [&] { return WaylandHarness::changedArea(before, WaylandHarness::screenshot()); },
-        [&](const QRect& place) { return (place.topLeft() - (box.topLeft() + offset)).manhattanLength() <= 4; });
-    QVERIFY2((moved.topLeft() - (box.topLeft() + offset)).manhattanLength() <= 4,
+        [&] { return WaylandHarness::changedArea(before, WaylandHarness::screenshot()); }, whereDragged);
+    QVERIFY2(whereDragged(moved),
              qPrintable(harness::rectText(box) + QStringLiteral(" moved to ") + harness::rectText(moved)));
 
     QVERIFY(wayland_.click(closeMark.center() + offset - origin));
