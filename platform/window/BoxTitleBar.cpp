@@ -38,10 +38,7 @@ public:
         lower();
     }
 
-    int barHeight() const
-    {
-        return std::max(fontMetrics().height(), close_->sizeHint().height()) + 2 * kTitlePadding;
-    }
+    int barHeight() const { return std::max(fontMetrics().height(), close_->sizeHint().height()) + 2 * kTitlePadding; }
 
     void fitBox()
     {
@@ -77,8 +74,8 @@ protected:
         painter.setFont(bold);
         painter.setPen(palette().color(QPalette::WindowText));
         const int buttonSpace = close_->width() + kTitlePadding;
-        painter.drawText(bar.adjusted(buttonSpace, kBorder, -buttonSpace, -kBorder), Qt::AlignCenter | Qt::TextSingleLine,
-                         parentWidget()->windowTitle());
+        painter.drawText(bar.adjusted(buttonSpace, kBorder, -buttonSpace, -kBorder),
+                         Qt::AlignCenter | Qt::TextSingleLine, parentWidget()->windowTitle());
     }
 
     void mousePressEvent(QMouseEvent* event) override
@@ -115,11 +112,7 @@ void drawOwnTitleBar(QWidget* box)
         for (QObject* child : contents)
             if (auto* control = qobject_cast<QWidget*>(child); control != nullptr && !control->isWindow())
                 control->move(control->pos() + QPoint(margins.left(), margins.top()));
-        const QSize grown = box->size().grownBy(margins);
-        if (box->minimumSize() == box->maximumSize())
-            box->setFixedSize(grown);
-        else
-            box->resize(grown);
+        box->setFixedSize(box->size().grownBy(margins));
     }
     frame->fitBox();
 }

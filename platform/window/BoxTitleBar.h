@@ -18,6 +18,7 @@ void frameBoxWhereNeeded(QWidget* box);
 // close button that closes the box as the window system's would. Pressing
 // the bar moves the box, the window system's way. The box asks for no frame
 // and grows by the bar and a thin border; its contents move down by the bar.
+// A box without a layout is taken to be of fixed size, as the program's are.
 void drawOwnTitleBar(QWidget* box);
 
 }
