@@ -1,5 +1,6 @@
 #include "GameMenu.h"
 
+#include "ToolRun.h"
 #include "X11Harness.h"
 
 namespace gamemenu {
@@ -36,9 +37,16 @@ bool clickItem(const X11Harness& x11, const QString& menu, Item item)
     // The items are rows of one height, with no separator between them.
     const QRect place = x11.placeOf(menu);
     const int row = static_cast<int>(item);
-    return x11.click(
-               {place.left() + place.width() / 4, place.top() + place.height() * (2 * row + 1) / (2 * kItemCount)})
-        && x11.waitUntilClosed(menu);
+    const QPoint inMenu(place.width() / 4, place.height() * (2 * row + 1) / (2 * kItemCount));
+    // The item under the pointer lights up once the menu has the pointer; a
+    // press that comes before, just as the menu maps, can go astray and
+    // close the menu without choosing anything.
+    const QImage unlit = X11Harness::windowShot(menu);
+    if (unlit.isNull() || !x11.moveTo(place.topLeft() + inMenu))
+        return false;
+    const QImage lit = harness::steadyShot([&] { return X11Harness::windowShot(menu); },
+                                           [&](const QImage& shot) { return shot.pixel(inMenu) != unlit.pixel(inMenu); });
+    return !lit.isNull() && x11.click(place.topLeft() + inMenu) && x11.waitUntilClosed(menu);
 }
 
 bool chooseByMouse(const X11Harness& x11, Item item)
