@@ -22,8 +22,19 @@ fi
 dpi=${VELMORA_TEST_DPI:-96}
 # A program that Qt scales up needs a larger screen.
 screen_size=${VELMORA_TEST_SCREEN:-1024x768}
-session_dir=$(mktemp -d "${TMPDIR:-/tmp}/velmora-session.XXXXXX") || exit 1
+# The session's files live in memory where the system offers a place for
+# it, as a desktop's runtime files do: the tools write and delete a file for
+# every screenshot, many times a second, and on a slow disk those writes
+# hold up every program of the session.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    session_parent=/dev/shm
+else
+    session_parent=${TMPDIR:-/tmp}
+fi
+session_dir=$(mktemp -d "$session_parent/velmora-session.XXXXXX") || exit 1
 chmod 700 "$session_dir"
+# The programs of the session keep their temporary files there too.
+export TMPDIR=$session_dir
 # sway's own folder, beside the session's (start_desktop_sway), where another
 # user may own it.
 sway_dir=$session_dir-sway
