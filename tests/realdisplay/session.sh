@@ -33,8 +33,12 @@ else
 fi
 session_dir=$(mktemp -d "$session_parent/velmora-session.XXXXXX") || exit 1
 chmod 700 "$session_dir"
-# The programs of the session keep their temporary files there too.
-export TMPDIR=$session_dir
+# The programs of the session keep their temporary files in memory too,
+# beside it, in a folder that others may pass through but not list: a test
+# that plays as another user makes its own folders there.
+temp_dir=$session_dir-tmp
+mkdir -m 711 "$temp_dir" || { rmdir "$session_dir"; exit 1; }
+export TMPDIR=$temp_dir
 # sway's own folder, beside the session's (start_desktop_sway), where another
 # user may own it.
 sway_dir=$session_dir-sway
@@ -57,7 +61,7 @@ stop_everything() {
         kill -KILL -- "-$group" 2>/dev/null
     done
     groups_started=()
-    rm -rf "$session_dir" "$sway_dir"
+    rm -rf "$session_dir" "$sway_dir" "$temp_dir"
 }
 trap stop_everything EXIT
 trap 'exit 130' INT
@@ -92,12 +96,12 @@ wait_within() {
 start_watchdog() {
     # shellcheck disable=SC2016  # the watchdog's own script, expanded by it
     setsid bash -c '
-        owner=$1 session_dir=$2 sway_dir=$3
-        shift 3
+        owner=$1 session_dir=$2 sway_dir=$3 temp_dir=$4
+        shift 4
         while kill -0 "$owner"; do sleep 1; done
         for group in "$@"; do kill -KILL -- "-$group"; done
-        rm -rf "$session_dir" "$sway_dir"
-    ' watchdog "$$" "$session_dir" "$sway_dir" "$@" </dev/null >/dev/null 2>&1 &
+        rm -rf "$session_dir" "$sway_dir" "$temp_dir"
+    ' watchdog "$$" "$session_dir" "$sway_dir" "$temp_dir" "$@" </dev/null >/dev/null 2>&1 &
     groups_started+=("$!")
 }
 

@@ -517,7 +517,9 @@ void HostileSoundTest::gameNeverStartsASoundServer()
     const QStringList pactl = asPlayer({QStringLiteral("pactl"), QStringLiteral("info")});
     client.start(pactl.first(), pactl.mid(1));
     QVERIFY(client.waitForFinished(20000));
-    QVERIFY(QFile::remove(started));
+    QVERIFY2(QFile::remove(started),
+             qPrintable(QStringLiteral("pactl did not start the stand-in server: ")
+                        + QString::fromLocal8Bit(client.readAllStandardError())));
 
     const QString usualProgram = std::exchange(program_, player);
     const bool gameStarted = startGame(environment);
