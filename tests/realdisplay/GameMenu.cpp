@@ -44,8 +44,9 @@ bool clickItem(const X11Harness& x11, const QString& menu, Item item)
     const QImage unlit = X11Harness::windowShot(menu);
     if (unlit.isNull() || !x11.moveTo(place.topLeft() + inMenu))
         return false;
-    const QImage lit = harness::steadyShot([&] { return X11Harness::windowShot(menu); },
-                                           [&](const QImage& shot) { return shot.pixel(inMenu) != unlit.pixel(inMenu); });
+    const QImage lit =
+        harness::steadyShot([&] { return X11Harness::windowShot(menu); },
+                            [&](const QImage& shot) { return shot.pixel(inMenu) != unlit.pixel(inMenu); });
     return !lit.isNull() && x11.click(place.topLeft() + inMenu) && x11.waitUntilClosed(menu);
 }
 
