@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -47,6 +48,7 @@ private slots:
     void noticeCarriesTheNews();
     void menuItems_data();
     void menuItems();
+    void oneFocusInTheInstructionsBox();
 
 private:
     std::unique_ptr<frmVelmora> window_;
@@ -243,6 +245,33 @@ void tst_accessible_objects::menuItems()
         action->trigger();
         QVERIFY(!reader->state().checked);
     }
+}
+
+// The box's OK button is focused, and nothing else in the box: not the row
+// that holds it, though the row hands the keyboard on to it.
+void tst_accessible_objects::oneFocusInTheInstructionsBox()
+{
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QStringList focused;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitFor([box] {
+            return QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == box;
+        }));
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            if (node->state().focused)
+                focused << QStringLiteral("%1 '%2'").arg(node->object()->metaObject()->className(),
+                                                         node->text(QAccessible::Name));
+            for (int index = 0; index < node->childCount(); ++index)
+                walk(node->child(index));
+        };
+        walk(readerOf(box));
+        box->close();
+    });
+    window_->findChild<QAction*>(QStringLiteral("mnuInstructions"))->trigger();
+    QCOMPARE(focused, QStringList{QStringLiteral("QPushButton 'OK'")});
 }
 
 QTEST_MAIN(tst_accessible_objects)

@@ -5,12 +5,14 @@
 #include "board/accessible/Announcements.h"
 #include "board/accessible/BoardInterface.h"
 #include "board/accessible/BoardNarrator.h"
+#include "board/accessible/ButtonRowInterface.h"
 #include "board/accessible/MenuInterface.h"
 #include "board/accessible/MenuItemInterface.h"
 #include "board/accessible/NamedWidgetInterface.h"
 #include "board/frmVelmora.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -84,6 +86,8 @@ QAccessibleInterface* velmoraInterface(const QString&, QObject* object)
         return belongsToTheMainWindow(menu) ? new MenuInterface(menu) : nullptr;
     if (auto* link = qobject_cast<LinkLabel*>(object))
         return new about::accessible::LinkInterface(link);
+    if (auto* row = qobject_cast<QDialogButtonBox*>(object))
+        return new ButtonRowInterface(row);
     if (frmVelmora* window = boardWindowOf(object, false))
         return new BoardInterface(window);
     frmVelmora* window = boardWindowOf(object, true);
