@@ -113,14 +113,14 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !check_.isActive()) {
+        if (event->type() == QEvent::Paint) {
             window_->removeEventFilter(this);
             connection_ = x11Connection();
-            if (connection_ == nullptr)
-                return false;
             const auto id = static_cast<xcb_window_t>(window_->winId());
-            if (compositingManagerName(connection_, rootOf(connection_, id)) != "xcompmgr")
+            if (connection_ == nullptr || compositingManagerName(connection_, rootOf(connection_, id)) != "xcompmgr") {
+                deleteLater();
                 return false;
+            }
             frame_ = frameOf(connection_, id);
             check_.start(kCheckInterval);
         }
@@ -141,6 +141,7 @@ private:
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window_->winId()),
                             x11Atom(connection_, "_NET_WM_WINDOW_OPACITY"), XCB_ATOM_CARDINAL, 32, 1, &opaque);
         xcb_flush(connection_);
+        deleteLater();
     }
 
     QWidget* window_;
