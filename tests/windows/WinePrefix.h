@@ -35,6 +35,9 @@ public:
     // Runs command, a Windows program and its arguments, to its end;
     // its exit code, or -1 if it failed to start or to end in time.
     int run(const QStringList& command, std::chrono::milliseconds timeout) const;
+    // A value of the prefix's registry as reg query gives it, its type and
+    // its data ("REG_DWORD 0x1"), or nothing when there is no such value.
+    QString registryValue(const QString& key, const QString& name) const;
     // Starts program under Wine through x11 and waits for its window.
     [[nodiscard]] bool start(X11Harness& x11, const QString& program,
                              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) const;
