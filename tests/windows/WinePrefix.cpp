@@ -107,6 +107,12 @@ bool WinePrefix::start(X11Harness& x11, const QString& program, const QProcessEn
     return x11.start(runner(), {path(), program}, environment);
 }
 
+bool WinePrefix::startShortcut(X11Harness& x11, const QString& shortcut, const QString& programFile) const
+{
+    return x11.startThrough(runner(), {path(), QStringLiteral("start"), QStringLiteral("/wait"), shortcut},
+                            QProcessEnvironment::systemEnvironment(), programFile);
+}
+
 bool WinePrefix::waitUntilIdle(std::chrono::milliseconds timeout) const
 {
     QProcess wait;

@@ -41,6 +41,11 @@ public:
     // Starts program under Wine through x11 and waits for its window.
     [[nodiscard]] bool start(X11Harness& x11, const QString& program,
                              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) const;
+    // Starts a shortcut (its Windows path) as the desktop does, through the
+    // shell, which starts the program it names and waits for it; x11 then
+    // drives that program's windows, whose class Wine names after the
+    // program's file (programFile, "velmora.exe").
+    [[nodiscard]] bool startShortcut(X11Harness& x11, const QString& shortcut, const QString& programFile) const;
     // Until every program in the prefix has ended, as an installer that
     // hands its work on to another process has.
     [[nodiscard]] bool waitUntilIdle(std::chrono::milliseconds timeout) const;
