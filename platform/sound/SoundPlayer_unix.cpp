@@ -138,6 +138,7 @@ void SoundPlayer::startStream()
     stream_ = pa_stream_new(context_, "Drop", &streamFormat, &channels);
     if (!stream_)
         return;
+    cueStarted_ = false;
     pa_stream_set_write_callback(stream_, feed, this);
     if (pa_stream_connect_playback(stream_, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
         releaseStream();
@@ -165,7 +166,15 @@ void SoundPlayer::releaseStream()
 
 void SoundPlayer::feed(pa_stream* stream, size_t bytes, void* player)
 {
-    WaveDecoder& decoder = *static_cast<SoundPlayer*>(player)->decoder_;
+    auto* self = static_cast<SoundPlayer*>(player);
+    // The server first asks for samples once the stream is set up; a server
+    // that stopped answering meanwhile asks only when it goes on, however
+    // long after the move that was.
+    if (!std::exchange(self->cueStarted_, true) && std::chrono::steady_clock::now() > self->cueLatestStart_) {
+        self->releaseStream();
+        return;
+    }
+    WaveDecoder& decoder = *self->decoder_;
     while (bytes > 0 && !decoder.atEnd()) {
         void* buffer = nullptr;
         size_t size = bytes;

@@ -22,8 +22,10 @@ class WaveDecoder;
 // wait to start. libpulse's own thread connects, and feeds the
 // server from the decoder; both threads touch the context, the stream and
 // the decoder only under the mainloop's lock. The decoder is made and
-// deleted in the service's thread alone, which it belongs to. Where
-// libpulse cannot start its thread, the player stays silent.
+// deleted in the service's thread alone, which it belongs to, and a cue
+// that cannot start by its latest start is not heard at all: neither a
+// connection made late nor a server that stops answering plays it later.
+// Where libpulse cannot start its thread, the player stays silent.
 class SoundPlayer : public QObject, public SoundOutput {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID VELMORA_SOUND_OUTPUT_IID)
@@ -58,6 +60,8 @@ private:
     std::unique_ptr<WaveDecoder> decoder_;
     std::chrono::steady_clock::time_point cueLatestStart_;
     bool cueWaitsForServer_ = false;
+    // Whether the server has asked for the cue's first samples.
+    bool cueStarted_ = false;
 };
 
 }
