@@ -2,11 +2,14 @@
 #include "board/frmVelmora.h"
 #include "platform/startup/FatalErrorExit.h"
 #include "platform/startup/StubCallWarnings.h"
+#include "platform/startup/UndrawableScreen.h"
 #include "platform/startup/WindowSystem.h"
 #include "platform/text/DialogFont.h"
 #include "platform/text/EarlyFontSetup.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
@@ -16,6 +19,10 @@ int main(int argc, char* argv[])
     platform::EarlyFontSetup fontSetup;
     QApplication app(windowSystem.argc(), windowSystem.argv());
     fatalErrorExit.applicationCreated();
+    if (const QString undrawable = platform::undrawableScreen(); !undrawable.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(undrawable));
+        return EXIT_FAILURE;
+    }
     fontSetup.wait();
     platform::useDialogFontAsDefault();
     board::accessible::installAccessibleFactory();

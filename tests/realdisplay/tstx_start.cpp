@@ -1,5 +1,6 @@
 // How the program starts and ends as the desktop around it sees it: a fatal
-// error in play is a crash.
+// error in play is a crash, and a screen that Qt cannot draw on is one
+// plain line.
 #include "X11Harness.h"
 
 #include <QProcess>
@@ -32,6 +33,7 @@ class StartTest : public QObject {
     Q_OBJECT
 private slots:
     void fatalErrorInPlayIsACrash();
+    void eightBitScreenIsOnePlainLine();
 };
 
 // Qt aborts: a core dump or a sanitizer's report tells what went wrong.
@@ -46,6 +48,21 @@ void StartTest::fatalErrorInPlayIsACrash()
              qPrintable(QStringLiteral("ended with status %1").arg(game.process().exitCode())));
     QCOMPARE(game.process().exitCode(), SIGABRT);
     QVERIFY2(game.errorOutput().contains("fatal_on_key: F12 pressed"), game.errorOutput().constData());
+}
+
+// As for a display that cannot be reached: no window, and no account of
+// Qt's failed painting.
+void StartTest::eightBitScreenIsOnePlainLine()
+{
+    if (qEnvironmentVariable("VELMORA_TEST_DEPTH") != QLatin1String("8"))
+        QSKIP("the session's screen is not an 8-bit one (VELMORA_TEST_DEPTH)");
+    QProcess program;
+    program.start(X11Harness::programPath(), {});
+    QVERIFY(program.waitForFinished(static_cast<int>(kExitTimeout.count())));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardError(),
+             "Velmora cannot draw on the 8-bit screen of the display \"" + qgetenv("DISPLAY") + "\".\n");
 }
 
 QTEST_GUILESS_MAIN(StartTest)
