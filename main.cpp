@@ -1,6 +1,7 @@
 #include "board/accessible/AccessibleFactory.h"
 #include "board/frmVelmora.h"
 #include "platform/startup/FatalErrorExit.h"
+#include "platform/startup/StartupNotification.h"
 #include "platform/startup/StubCallWarnings.h"
 #include "platform/startup/UndrawableScreen.h"
 #include "platform/startup/WindowSystem.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     platform::FatalErrorExit fatalErrorExit;
     platform::muteStubCallWarnings();
     platform::WindowSystemChoice windowSystem(argc, argv);
+    platform::StartupNotification startupNotification;
     platform::EarlyFontSetup fontSetup;
     QApplication app(windowSystem.argc(), windowSystem.argv());
     fatalErrorExit.applicationCreated();
@@ -29,6 +31,7 @@ int main(int argc, char* argv[])
 
     frmVelmora window;
     QObject::connect(&window, &frmVelmora::unloaded, &app, &QCoreApplication::quit);
+    startupNotification.completeWhenShown(&window);
     window.show();
     // Kept out of the taskbar, the window is not focused by every window
     // manager by itself; the player expects to use the menu's keys at once.
