@@ -45,7 +45,10 @@ std::string orEmpty(const char* text)
 void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     std::unique_lock lock(heldLock);
-    if (type != QtFatalMsg) {
+    // Once the application object is made, a fatal error is a fault of the
+    // program's: passed on like any message, after which Qt aborts, leaving
+    // a core dump or a sanitizer's report.
+    if (type != QtFatalMsg || !holding) {
         if (holding) {
             held.push_back({type, orEmpty(context.file), orEmpty(context.function),
                             context.category != nullptr ? context.category : "default", context.line, message});
@@ -56,7 +59,7 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
             previousHandler(type, context, message);
         return;
     }
-    const std::string unreachable = holding ? unreachableDisplay() : std::string();
+    const std::string unreachable = unreachableDisplay();
     if (unreachable.empty()) {
         for (const HeldMessage& earlier : held)
             passOn(earlier);
