@@ -159,20 +159,23 @@ void WindowsProgramTest::legalDragJumpsAndIsHeard()
 
 void WindowsProgramTest::ctrlClickUndoesAndShiftClickRedoes()
 {
-    QVERIFY(game_->jump(play::kSolution[0]));
-    QCOMPARE(game_->shown(), game_->expected());
-
+    // The move's cue is heard whole before the undo, so that it cannot run
+    // into the undo's or be taken for it.
     AudioRecorder recorder;
     QVERIFY(recorder.start());
+    QVERIFY(game_->jump(play::kSolution[0]));
+    QCOMPARE(game_->shown(), game_->expected());
+    recorder.waitForSounds(1);
     game_->paper().undo();
     QVERIFY(x11_->click(kBackground, Qt::LeftButton, Qt::ControlModifier));
     QCOMPARE(game_->shown(), game_->expected());
+    recorder.waitForSounds(2);
     game_->paper().redo();
     QVERIFY(x11_->click(kOtherBackground, Qt::LeftButton, Qt::ShiftModifier));
     QCOMPARE(game_->shown(), game_->expected());
-    recorder.waitForSounds(2);
+    recorder.waitForSounds(3);
     QVERIFY(recorder.stop());
-    QVERIFY2(recorder.bursts().size() == 2, qPrintable(recorder.burstsText()));
+    QVERIFY2(recorder.bursts().size() == 3, qPrintable(recorder.burstsText()));
 }
 
 // A game by keys alone: the first key shows the cursor on D4, three steps up
