@@ -145,9 +145,9 @@ QString putDownText()
     return translated("Marble put down");
 }
 
-QString newGameText(const Occupancy& occupied)
+QString newGameText()
 {
-    return translated("New game, %1").arg(boardSummary(occupied));
+    return translated("New game");
 }
 
 std::optional<QString> gameEndText(const Occupancy& occupied)
