@@ -11,6 +11,7 @@
 #include "board/MoveRule.h"
 #include "board/accessible/BoardNarrator.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/text/MenuBarTitles.h"
 #include "platform/window/BoxTitleBar.h"
 #include "platform/window/CentredPlacement.h"
 #include "platform/window/KeyboardReturn.h"
@@ -96,6 +97,7 @@ frmVelmora::frmVelmora()
 void frmVelmora::buildMenuBar()
 {
     menuBar_ = new QMenuBar(this);
+    platform::setTitlesEvenly(menuBar_);
 
     a = menuBar_->addMenu(QString(kSpacerBlanksLeft, QLatin1Char(' ')));
     a->setObjectName(QStringLiteral("a"));
