@@ -2,6 +2,7 @@
 
 #include "about/frmAbout.h"
 #include "board/BoardImage.h"
+#include "board/BoardView.h"
 #include "board/BorderCircle.h"
 #include "board/Instructions.h"
 #include "board/KeyboardCursor.h"
@@ -57,7 +58,7 @@ frmVelmora::frmVelmora()
     platform::closeOnAltF4(this);
     setWindowIcon(QIcon(QStringLiteral(":/marble.png")));
 
-    client_ = new QWidget(this);
+    client_ = new BoardView(this);
     client_->setObjectName(QStringLiteral("frmVelmoraClient"));
     client_->setAutoFillBackground(true);
     QPalette palette = client_->palette();
