@@ -1,68 +1,96 @@
 #include "board/MarbleDrag.h"
 
 #include "board/BoardImage.h"
+#include "board/DragImageWindow.h"
 
-#include <QDataStream>
-#include <QDrag>
-#include <QDropEvent>
-#include <QMimeData>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
-namespace board {
-
-namespace {
-
-QString marbleMimeType()
+MarbleDrag::MarbleDrag(QWidget* board) : QObject(board), board_(board), image_(new DragImageWindow)
 {
-    return QStringLiteral("application/x-velmora-marble");
 }
 
-QByteArray encodeIndex(std::int16_t index)
+MarbleDrag::~MarbleDrag()
 {
-    QByteArray bytes;
-    QDataStream(&bytes, QIODevice::WriteOnly) << index;
-    return bytes;
+    delete image_;
 }
 
-std::int16_t decodeIndex(const QByteArray& bytes)
+void MarbleDrag::start(BoardImage* marble, QPoint globalPointer)
 {
-    std::int16_t index = 0;
-    QDataStream(bytes) >> index;
-    return index;
+    marble_ = marble;
+    over_ = boardPartAt(globalPointer);
+    image_->showAt(marble->dragImage(), globalPointer);
+    // While a marble is dragged the pointer is the marble itself: the stock
+    // arrow beside it would hide the hole it is about to drop into. The
+    // grab brings the pointer's events to the board wherever it goes, and
+    // the keys too, for Esc.
+    board_->grabMouse(Qt::BlankCursor);
+    board_->grabKeyboard();
+    qApp->installEventFilter(this);
 }
 
-// While a marble is dragged the pointer is the marble itself: the stock
-// arrow beside it would hide the hole it is about to drop into.
-QPixmap invisibleCursor()
+bool MarbleDrag::eventFilter(QObject* watched, QEvent* event)
 {
-    QPixmap cursor(1, 1);
-    cursor.fill(Qt::transparent);
-    return cursor;
+    // The window system's events reach the windows first, and the widgets
+    // after them: the drag takes them at the widgets.
+    if (!watched->isWidgetType())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        const QPoint pointer = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        image_->follow(pointer);
+        QWidget* over = boardPartAt(pointer);
+        if (over != over_) {
+            over_ = over;
+            if (over != nullptr)
+                emit entered(marble_, over);
+        }
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* release = static_cast<QMouseEvent*>(event);
+        if (release->button() == Qt::LeftButton)
+            end(boardPartAt(release->globalPosition().toPoint()));
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyRelease: return true;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            end(nullptr);
+        return true;
+    default: return false;
+    }
 }
 
-}
-
-void execMarbleDrag(BoardImage* marble)
+QWidget* MarbleDrag::boardPartAt(QPoint globalPointer) const
 {
-    auto* data = new QMimeData;
-    data->setData(marbleMimeType(), encodeIndex(marble->index()));
-
-    auto* drag = new QDrag(marble);
-    drag->setMimeData(data);
-    drag->setPixmap(marble->dragImage());
-    drag->setHotSpot(QPoint(marble->width() / 2, marble->height() / 2));
-    drag->setDragCursor(invisibleCursor(), Qt::MoveAction);
-    drag->exec(Qt::MoveAction);
-}
-
-BoardImage* draggedMarble(const QDropEvent* event, const QWidget* window)
-{
-    const QMimeData* data = event->mimeData();
-    if (data == nullptr || !data->hasFormat(marbleMimeType()))
+    // Only where the window shows, not past its region. Worked out from the
+    // geometry the program knows, without asking the X server.
+    const QWidget* window = board_->window();
+    const QPoint inWindow = window->mapFromGlobal(globalPointer);
+    if (!window->rect().contains(inWindow) || (!window->mask().isEmpty() && !window->mask().contains(inWindow)))
         return nullptr;
-    auto* source = qobject_cast<BoardImage*>(event->source());
-    if (source == nullptr || source->window() != window || source->index() != decodeIndex(data->data(marbleMimeType())))
+    const QPoint onBoard = board_->mapFromGlobal(globalPointer);
+    if (!board_->rect().contains(onBoard))
         return nullptr;
-    return source;
+    QWidget* part = board_->childAt(onBoard);
+    return qobject_cast<BoardImage*>(part) != nullptr ? part : board_;
 }
 
+void MarbleDrag::end(QWidget* droppedOnto)
+{
+    qApp->removeEventFilter(this);
+    board_->releaseKeyboard();
+    board_->releaseMouse();
+    image_->hide();
+    BoardImage* marble = marble_;
+    marble_ = nullptr;
+    over_ = nullptr;
+    if (droppedOnto != nullptr)
+        emit dropped(marble, droppedOnto);
+    emit finished(marble);
 }

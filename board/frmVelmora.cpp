@@ -86,6 +86,11 @@ frmVelmora::frmVelmora()
     imgHole[0]->hide();
     imgMarble[0] = new BoardImage(QStringLiteral("imgMarble"), 0, client_);
 
+    marbleDrag_ = new MarbleDrag(client_);
+    connect(marbleDrag_, &MarbleDrag::entered, this, &frmVelmora::routeDragEnter);
+    connect(marbleDrag_, &MarbleDrag::dropped, this, &frmVelmora::routeDrop);
+    connect(marbleDrag_, &MarbleDrag::finished, this, &frmVelmora::endMarbleDrag);
+
     cursor_ = new KeyboardCursor(client_);
     // Whatever takes a marble off the board puts down a pick-up.
     const auto putDown = [this] { cursor_->setPickedUp(false); };
@@ -342,9 +347,11 @@ bool frmVelmora::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
         return (watched == client_ && boardKey(static_cast<QKeyEvent*>(event))) || QWidget::eventFilter(watched, event);
+    // The marbles' drag is the program's own: a drag from elsewhere, another
+    // program's or one that claims to carry a marble, is never taken.
     case QEvent::DragEnter:
     case QEvent::DragMove:
-    case QEvent::Drop: return routeDrop(watched, static_cast<QDropEvent*>(event));
+    case QEvent::Drop: event->ignore(); return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         hideCursor();
@@ -356,7 +363,7 @@ bool frmVelmora::eventFilter(QObject* watched, QEvent* event)
         // double-click too.
         if (isMarbleImage(watched)) {
             if (press->button() == Qt::LeftButton)
-                beginMarbleDrag(image);
+                beginMarbleDrag(image, press->globalPosition().toPoint());
             return true;
         }
         // Elsewhere the second press of a double-click is not a press of its
@@ -373,26 +380,20 @@ bool frmVelmora::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-bool frmVelmora::routeDrop(QObject* watched, QDropEvent* event)
+void frmVelmora::routeDragEnter(BoardImage* source, QWidget* onto)
 {
-    BoardImage* source = board::draggedMarble(event, this);
-    if (source == nullptr) {
-        event->ignore();
-        return true;
-    }
-    event->acceptProposedAction();
-    if (event->type() == QEvent::DragEnter) {
-        if (isMarbleImage(watched))
-            imgMarble_DragOver(source);
-    } else if (event->type() == QEvent::Drop) {
-        if (isMarbleImage(watched))
-            imgMarble_DragDrop(source);
-        else if (isHoleImage(watched))
-            imgHole_DragDrop(qobject_cast<BoardImage*>(watched)->index(), source);
-        else
-            Form_DragDrop(source);
-    }
-    return true;
+    if (isMarbleImage(onto))
+        imgMarble_DragOver(source);
+}
+
+void frmVelmora::routeDrop(BoardImage* source, QWidget* onto)
+{
+    if (isMarbleImage(onto))
+        imgMarble_DragDrop(source);
+    else if (isHoleImage(onto))
+        imgHole_DragDrop(qobject_cast<BoardImage*>(onto)->index(), source);
+    else
+        Form_DragDrop(source);
 }
 
 bool frmVelmora::boardKey(const QKeyEvent* key)
@@ -476,12 +477,16 @@ void frmVelmora::hideCursor()
     cursor_->hide();
 }
 
-void frmVelmora::beginMarbleDrag(BoardImage* marble)
+void frmVelmora::beginMarbleDrag(BoardImage* marble, QPoint globalPointer)
 {
     prepareDropCue();
     // The drag starts over the marble's own image: it lifts out of its hole.
     imgMarble_DragOver(marble);
-    board::execMarbleDrag(marble);
+    marbleDrag_->start(marble, globalPointer);
+}
+
+void frmVelmora::endMarbleDrag()
+{
     // A drag that ended where nothing took the drop, outside the disc or
     // cancelled, puts its marble back at once, so that no later move or undo
     // can act on a point whose marble is only hidden.

@@ -11,6 +11,7 @@
 class BoardImage;
 class BorderCircle;
 class KeyboardCursor;
+class MarbleDrag;
 class QAction;
 class QKeyEvent;
 class QLabel;
@@ -78,10 +79,12 @@ private:
     void Form_Load();
     void buildMenuBar();
     void createBoardImages();
-    void beginMarbleDrag(BoardImage* marble);
+    void beginMarbleDrag(BoardImage* marble, QPoint globalPointer);
     // The drag is over and its marble shows in its own hole again.
     void putMarbleBack(BoardImage* marble);
-    bool routeDrop(QObject* watched, QDropEvent* event);
+    void routeDragEnter(BoardImage* source, QWidget* onto);
+    void routeDrop(BoardImage* source, QWidget* onto);
+    void endMarbleDrag();
     // The move rule, for a drop and for a jump from the keyboard alike:
     // makes the move when it is a jump and tells whether it was.
     bool applyMove(std::int16_t source, std::int16_t target);
@@ -105,6 +108,7 @@ private:
     BorderCircle* shpBorder = nullptr;
     QLabel* lblMarblesLeft = nullptr;
     KeyboardCursor* cursor_ = nullptr;
+    MarbleDrag* marbleDrag_ = nullptr;
     std::array<BoardImage*, board::kPointCount> imgHole{};
     std::array<BoardImage*, board::kPointCount> imgMarble{};
 
