@@ -3,32 +3,34 @@
 #include <QBitmap>
 #include <QPainter>
 
-DragImageWindow::DragImageWindow()
-        : QWidget(nullptr,
-                  Qt::ToolTip | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput
-                      | Qt::WindowDoesNotAcceptFocus)
+DragImageWindow::DragImageWindow(QWidget* parent)
+        : QWidget(parent,
+                  parent != nullptr ? Qt::WindowFlags()
+                                    : Qt::ToolTip | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint
+                          | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("dragImage"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    hide();
 }
 
-void DragImageWindow::showAt(const QPixmap& picture, QPoint globalPointer)
+void DragImageWindow::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
     const QSize size = picture.deviceIndependentSize().toSize();
     resize(size);
-    // The pictures' mask is of one bit: cut to it, the window shows the
-    // marble alone with a compositing manager and without one.
+    // The pictures' mask is of one bit: cut to it, a window of its own shows
+    // the marble alone, with a compositing manager and without one.
     const QBitmap mask = picture.mask();
-    if (!mask.isNull())
+    if (isWindow() && !mask.isNull())
         setMask(QBitmap::fromImage(mask.toImage().scaled(size)));
-    follow(globalPointer);
-    show();
 }
 
 void DragImageWindow::follow(QPoint globalPointer)
 {
-    move(globalPointer - rect().center());
+    const QPoint topLeft = globalPointer - rect().center();
+    move(isWindow() ? topLeft : parentWidget()->mapFromGlobal(topLeft));
 }
 
 void DragImageWindow::paintEvent(QPaintEvent*)

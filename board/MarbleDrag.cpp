@@ -7,20 +7,26 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-MarbleDrag::MarbleDrag(QWidget* board) : QObject(board), board_(board), image_(new DragImageWindow)
+MarbleDrag::MarbleDrag(QWidget* board)
+        : QObject(board), board_(board), ownWindowImage_(new DragImageWindow),
+          inWindowImage_(new DragImageWindow(board->window()))
 {
 }
 
 MarbleDrag::~MarbleDrag()
 {
-    delete image_;
+    delete ownWindowImage_;
 }
 
 void MarbleDrag::start(BoardImage* marble, QPoint globalPointer)
 {
     marble_ = marble;
     over_ = boardPartAt(globalPointer);
-    image_->showAt(marble->dragImage(), globalPointer);
+    ownWindowImage_->setPicture(marble->dragImage());
+    inWindowImage_->setPicture(marble->dragImage());
+    // Above the board, the menu bar and the cursor.
+    inWindowImage_->raise();
+    showPictureAt(globalPointer);
     // While a marble is dragged the pointer is the marble itself: the stock
     // arrow beside it would hide the hole it is about to drop into. The
     // grab brings the pointer's events to the board wherever it goes, and
@@ -39,7 +45,7 @@ bool MarbleDrag::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseMove: {
         const QPoint pointer = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        image_->follow(pointer);
+        showPictureAt(pointer);
         QWidget* over = boardPartAt(pointer);
         if (over != over_) {
             over_ = over;
@@ -81,12 +87,26 @@ QWidget* MarbleDrag::boardPartAt(QPoint globalPointer) const
     return qobject_cast<BoardImage*>(part) != nullptr ? part : board_;
 }
 
+void MarbleDrag::showPictureAt(QPoint globalPointer)
+{
+    const QWidget* window = board_->window();
+    QRect picture = inWindowImage_->rect();
+    picture.moveCenter(window->mapFromGlobal(globalPointer));
+    const QRegion shown = window->mask().isEmpty() ? QRegion(window->rect()) : window->mask();
+    const bool inWindow = (QRegion(picture) - shown).isEmpty();
+    DragImageWindow* image = inWindow ? inWindowImage_ : ownWindowImage_;
+    (inWindow ? ownWindowImage_ : inWindowImage_)->hide();
+    image->follow(globalPointer);
+    image->show();
+}
+
 void MarbleDrag::end(QWidget* droppedOnto)
 {
     qApp->removeEventFilter(this);
     board_->releaseKeyboard();
     board_->releaseMouse();
-    image_->hide();
+    ownWindowImage_->hide();
+    inWindowImage_->hide();
     BoardImage* marble = marble_;
     marble_ = nullptr;
     over_ = nullptr;

@@ -37,10 +37,15 @@ protected:
 private:
     // The board, or the image of it, under the pointer; none off the board.
     QWidget* boardPartAt(QPoint globalPointer) const;
+    // Moves the picture with the pointer: drawn in the game's window while
+    // it lies wholly inside the window's region, in a window of its own
+    // beyond.
+    void showPictureAt(QPoint globalPointer);
     void end(QWidget* droppedOnto);
 
     QWidget* board_;
-    DragImageWindow* image_;
+    DragImageWindow* ownWindowImage_;
+    DragImageWindow* inWindowImage_;
     BoardImage* marble_ = nullptr;
     QWidget* over_ = nullptr;
 };
