@@ -7,10 +7,22 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+namespace {
+// A frame of a 60 Hz screen.
+constexpr int kFrameMs = 16;
+}
+
 MarbleDrag::MarbleDrag(QWidget* board)
         : QObject(board), board_(board), ownWindowImage_(new DragImageWindow),
           inWindowImage_(new DragImageWindow(board->window()))
 {
+    frameTimer_.setInterval(kFrameMs);
+    connect(&frameTimer_, &QTimer::timeout, this, [this] {
+        if (followPending_)
+            follow();
+        else
+            frameTimer_.stop();
+    });
 }
 
 MarbleDrag::~MarbleDrag()
@@ -43,17 +55,17 @@ bool MarbleDrag::eventFilter(QObject* watched, QEvent* event)
     if (!watched->isWidgetType())
         return false;
     switch (event->type()) {
-    case QEvent::MouseMove: {
-        const QPoint pointer = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        showPictureAt(pointer);
-        QWidget* over = boardPartAt(pointer);
-        if (over != over_) {
-            over_ = over;
-            if (over != nullptr)
-                emit entered(marble_, over);
+    case QEvent::MouseMove:
+        pointer_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        // A pointer moves far more often than a screen shows a frame: the
+        // picture follows it once a frame at most, the first motion at once.
+        if (!frameTimer_.isActive()) {
+            follow();
+            frameTimer_.start();
+        } else {
+            followPending_ = true;
         }
         return true;
-    }
     case QEvent::MouseButtonRelease: {
         const auto* release = static_cast<QMouseEvent*>(event);
         if (release->button() == Qt::LeftButton)
@@ -87,6 +99,18 @@ QWidget* MarbleDrag::boardPartAt(QPoint globalPointer) const
     return qobject_cast<BoardImage*>(part) != nullptr ? part : board_;
 }
 
+void MarbleDrag::follow()
+{
+    followPending_ = false;
+    showPictureAt(pointer_);
+    QWidget* over = boardPartAt(pointer_);
+    if (over != over_) {
+        over_ = over;
+        if (over != nullptr)
+            emit entered(marble_, over);
+    }
+}
+
 void MarbleDrag::showPictureAt(QPoint globalPointer)
 {
     const QWidget* window = board_->window();
@@ -103,6 +127,8 @@ void MarbleDrag::showPictureAt(QPoint globalPointer)
 void MarbleDrag::end(QWidget* droppedOnto)
 {
     qApp->removeEventFilter(this);
+    frameTimer_.stop();
+    followPending_ = false;
     board_->releaseKeyboard();
     board_->releaseMouse();
     ownWindowImage_->hide();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QTimer>
 
 class BoardImage;
 class DragImageWindow;
@@ -41,6 +42,8 @@ private:
     // it lies wholly inside the window's region, in a window of its own
     // beyond.
     void showPictureAt(QPoint globalPointer);
+    // The picture to the pointer, and the drag over what lies beneath it.
+    void follow();
     void end(QWidget* droppedOnto);
 
     QWidget* board_;
@@ -48,4 +51,7 @@ private:
     DragImageWindow* inWindowImage_;
     BoardImage* marble_ = nullptr;
     QWidget* over_ = nullptr;
+    QPoint pointer_;
+    QTimer frameTimer_;
+    bool followPending_ = false;
 };
