@@ -211,8 +211,8 @@ int main(int argc, char* argv[])
             firstMs = lastMs;
         damagedArea += (double)damage->area.width * damage->area.height;
         if (trace)
-            fprintf(stderr, "map_waiter: %.3f ms drawn %dx%d+%d+%d\n", lastMs, damage->area.width,
-                    damage->area.height, damage->area.x, damage->area.y);
+            fprintf(stderr, "map_waiter: %.3f ms drawn %dx%d+%d+%d\n", lastMs, damage->area.width, damage->area.height,
+                    damage->area.x, damage->area.y);
     }
     printf("%d %.3f %.3f %.3f %.3f %.2f\n", (int)pid, millisecondsBetween(start, mapTime), cpuAtMap, firstMs, lastMs,
            windowArea > 0 ? damagedArea / windowArea : 0);
