@@ -16,8 +16,10 @@ build_and_play="
 # i3, KDE Plasma's kwin_x11) and compositing managers beside openbox (picom,
 # with its sample configuration, and xcompmgr), session bus, input,
 # screenshots and a sound server for the tests that drive the program as a
-# player does; the packaging checks, with Debian's own checker, a reader of
-# its copyright format, a desktop's launcher and the manual pages' reader;
+# player does; the packaging checks: the Debian package built with
+# debhelper from the sources git lists, Debian's own checker, the two
+# AppStream validators, a reader of its copyright format, a desktop's
+# launcher, the manual pages' reader and autopkgtest;
 # memcheck; the Wayland compositors tried (weston, with Xwayland and without,
 # sway, with and without, and GNOME's Mutter), their screenshots (grim), keys
 # (wtype), xhost to let the tests into sway's Xwayland; the accessibility
@@ -28,8 +30,8 @@ build_and_play="
 testing="
     xvfb openbox xfwm4 i3-wm kwin-x11 picom xcompmgr dbus-daemon xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils sox libsox-fmt-all
-    dpkg-dev desktop-file-utils appstream file
-    lintian python3-debian libglib2.0-bin man-db
+    dpkg-dev debhelper git desktop-file-utils appstream appstream-util file
+    lintian python3-debian libglib2.0-bin man-db autopkgtest
     valgrind
     weston xwayland sway mutter grim wtype x11-xserver-utils
     at-spi2-core python3-pyatspi orca speech-dispatcher
