@@ -115,9 +115,10 @@ manual_page=$root/usr/share/man/man6/velmora.6.gz
 check "the manual page names the game" \
     test "$(lexgrog "$manual_page")" = "$manual_page: \"velmora - peg solitaire on the 33-hole cross board\""
 manual_page_tells() {
-    MANWIDTH=80 man -l "$manual_page" 2>/dev/null | grep -q "$1"
+    MANWIDTH=80 man -l "$manual_page" 2>/dev/null | grep -q -- "$1"
 }
-for topic in "HOW TO PLAY" "Ctrl+click" "Shift+click" "Drop.wav" "/$program_dir" "None: the program reads no command line"; do
+for topic in "HOW TO PLAY" "Ctrl+click" "Shift+click" "Alt+G" "arrow keys" "--help" "--version" "-display" \
+    "Drop.wav" "/$program_dir" "SEE ALSO"; do
     check "the manual page tells $topic" manual_page_tells "$topic"
 done
 
