@@ -7,10 +7,13 @@ set -eu
 # natively on a Wayland desktop that has no Xwayland; libwayland-dev: the
 # game asks such a desktop whether it frames windows itself;
 # qt6-base-private-dev: the header of Qt's platform interface, which hands
-# out Qt's Wayland connection, on which a box is told modal to GNOME's Mutter.
+# out Qt's Wayland connection, on which a box is told modal to GNOME's Mutter;
+# qt6-svg-dev: the scalable icon, written by tools/make_pictures and read by
+# its test.
 build_and_play="
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-private-dev libsndfile1-dev libxcb1-dev libpulse-dev libfontconfig-dev libwayland-dev
+    qt6-svg-dev
     libqt6gui6 qt6-wayland libpulse0 fonts-liberation2"
 # A real X server, the window managers of the desktops tried (openbox, xfwm4,
 # i3, KDE Plasma's kwin_x11) and compositing managers beside openbox (picom,

@@ -1,7 +1,6 @@
 #!/bin/sh
 # Redraws the marble and hole pictures and the icons, the scalable one
-# among them, into resources/. Needs qt6-svg-dev besides the game's build
-# packages.
+# among them, into resources/.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(mktemp -d)
