@@ -27,6 +27,8 @@ build() {
         return 1
     fi
     echo "ok: dpkg-buildpackage -us -uc -b in $sources ($options)"
+    # The CMake build folder, 200 MB that nothing after needs.
+    rm -rf "$sources"/obj-*
 }
 
 rm -rf "$out"
