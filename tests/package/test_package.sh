@@ -61,6 +61,9 @@ dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g' >
 for package in libqt6widgets6 libpulse0 libsndfile1 qt6-qpa-plugins fonts-liberation2; do
     check "depends on $package" grep -qx "$package" "$scratch/depends"
 done
+qt6_abi=$(dpkg-query -W -f='${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*)')
+check "depends on the Qt it was built with, $qt6_abi" \
+    sh -c 'dpkg-deb -f "$1" Depends | grep -qF "$2"' sh "$deb" "$qt6_abi"
 check "recommends qt6-wayland" sh -c 'dpkg-deb -f "$1" Recommends | grep -qw qt6-wayland' sh "$deb"
 
 program_dir=usr/lib/games/velmora
