@@ -1,5 +1,6 @@
 #include "board/accessible/AccessibleFactory.h"
 #include "board/frmVelmora.h"
+#include "platform/startup/CommandLine.h"
 #include "platform/startup/FatalErrorExit.h"
 #include "platform/startup/StartupNotification.h"
 #include "platform/startup/StubCallWarnings.h"
@@ -14,7 +15,9 @@
 
 int main(int argc, char* argv[])
 {
-    platform::FatalErrorExit fatalErrorExit;
+    if (const std::optional<int> status = platform::answerInformationOption(argc, argv))
+        return *status;
+    platform::FatalErrorExit fatalErrorExit(platform::displayOption(argc, argv));
     platform::muteStubCallWarnings();
     platform::WindowSystemChoice windowSystem(argc, argv);
     platform::StartupNotification startupNotification;

@@ -7,17 +7,22 @@ set -eu
 # natively on a Wayland desktop that has no Xwayland; libwayland-dev: the
 # game asks such a desktop whether it frames windows itself;
 # qt6-base-private-dev: the header of Qt's platform interface, which hands
-# out Qt's Wayland connection, on which a box is told modal to GNOME's Mutter.
+# out Qt's Wayland connection, on which a box is told modal to GNOME's Mutter;
+# qt6-svg-dev: the scalable icon, written by tools/make_pictures and read by
+# its test.
 build_and_play="
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-private-dev libsndfile1-dev libxcb1-dev libpulse-dev libfontconfig-dev libwayland-dev
+    qt6-svg-dev
     libqt6gui6 qt6-wayland libpulse0 fonts-liberation2"
 # A real X server, the window managers of the desktops tried (openbox, xfwm4,
 # i3, KDE Plasma's kwin_x11) and compositing managers beside openbox (picom,
 # with its sample configuration, and xcompmgr), session bus, input,
 # screenshots and a sound server for the tests that drive the program as a
-# player does; the packaging checks, with Debian's own checker, a reader of
-# its copyright format, a desktop's launcher and the manual pages' reader;
+# player does; the packaging checks: the Debian package built with
+# debhelper from the sources git lists, Debian's own checker, the two
+# AppStream validators, a reader of its copyright format, a desktop's
+# launcher, the manual pages' reader and autopkgtest;
 # memcheck; the Wayland compositors tried (weston, with Xwayland and without,
 # sway, with and without, and GNOME's Mutter), their screenshots (grim), keys
 # (wtype), xhost to let the tests into sway's Xwayland; the accessibility
@@ -28,8 +33,8 @@ build_and_play="
 testing="
     xvfb openbox xfwm4 i3-wm kwin-x11 picom xcompmgr dbus-daemon xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils sox libsox-fmt-all
-    dpkg-dev desktop-file-utils appstream file
-    lintian python3-debian libglib2.0-bin man-db
+    dpkg-dev debhelper git desktop-file-utils appstream appstream-util file
+    lintian python3-debian libglib2.0-bin man-db autopkgtest
     valgrind
     weston xwayland sway mutter grim wtype x11-xserver-utils
     at-spi2-core python3-pyatspi orca speech-dispatcher

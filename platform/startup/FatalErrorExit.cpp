@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -27,6 +28,7 @@ struct HeldMessage {
 QtMessageHandler previousHandler = nullptr;
 std::mutex heldLock;
 bool holding = false;
+std::string displayNamed;
 std::vector<HeldMessage> held;
 
 void passOn(const HeldMessage& message)
@@ -59,7 +61,7 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
             previousHandler(type, context, message);
         return;
     }
-    const std::string unreachable = unreachableDisplay();
+    const std::string unreachable = unreachableDisplay(displayNamed);
     if (unreachable.empty()) {
         for (const HeldMessage& earlier : held)
             passOn(earlier);
@@ -73,8 +75,9 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 }
 
-FatalErrorExit::FatalErrorExit()
+FatalErrorExit::FatalErrorExit(std::string displayOption)
 {
+    displayNamed = std::move(displayOption);
     holding = true;
     previousHandler = qInstallMessageHandler(handleMessage);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace platform {
 
 // Qt ends the program with abort() when it cannot start, for instance when
@@ -16,7 +18,8 @@ namespace platform {
 // its advice to reinstall. Any other failure is told in Qt's own words.
 class FatalErrorExit {
 public:
-    FatalErrorExit();
+    // displayOption: the X display named on the command line, if any.
+    explicit FatalErrorExit(std::string displayOption);
     FatalErrorExit(const FatalErrorExit&) = delete;
     FatalErrorExit& operator=(const FatalErrorExit&) = delete;
 

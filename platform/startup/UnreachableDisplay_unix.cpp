@@ -47,9 +47,9 @@ bool waylandAnswers(const std::string& display)
 
 }
 
-std::string unreachableDisplay()
+std::string unreachableDisplay(const std::string& displayOption)
 {
-    const std::string x11 = variable("DISPLAY");
+    const std::string x11 = displayOption.empty() ? variable("DISPLAY") : displayOption;
     const std::string wayland = variable("WAYLAND_DISPLAY");
     if ((!x11.empty() && x11Answers(x11)) || (!wayland.empty() && waylandAnswers(wayland)))
         return {};

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-std::string unreachableDisplay()
+std::string unreachableDisplay(const std::string&)
 {
     // A Windows program always has its desktop.
     return {};

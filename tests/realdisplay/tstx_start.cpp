@@ -60,16 +60,21 @@ QString startupIdOf(const QString& windowId)
     return leader.isEmpty() ? QString() : windowProperty(leader, QStringLiteral("_NET_STARTUP_ID"));
 }
 
-// Whether the game's desktop entry asks the launcher to show the start, and
-// so to give the game a startup id.
+// Whether both of the game's desktop entries, the one named after its
+// AppStream component and the one of the older name, ask the launcher to
+// show the start, and so to give the game a startup id.
 bool entryAsksForStartupNotification()
 {
     const QDir packaging(qEnvironmentVariable("VELMORA_SOURCE_DIR") + QStringLiteral("/packaging"));
-    const QStringList entries = packaging.entryList({QStringLiteral("*.desktop")}, QDir::Files);
-    QFile entry(packaging.filePath(entries.value(0)));
-    if (entries.size() != 1 || !entry.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    return QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n')).contains(QStringLiteral("StartupNotify=true"));
+    for (const QString& name : {QStringLiteral("io.velmora.Velmora.desktop.in"), QStringLiteral("velmora.desktop")}) {
+        QFile entry(packaging.filePath(name));
+        if (!entry.open(QIODevice::ReadOnly | QIODevice::Text)
+            || !QString::fromUtf8(entry.readAll())
+                    .split(QLatin1Char('\n'))
+                    .contains(QStringLiteral("StartupNotify=true")))
+            return false;
+    }
+    return true;
 }
 
 // What a launcher hears of the programs it starts: the startup messages
@@ -191,7 +196,7 @@ private slots:
 
 void StartTest::launcherHearsTheStartIsOver()
 {
-    QVERIFY2(entryAsksForStartupNotification(), "the desktop entry does not have StartupNotify=true");
+    QVERIFY2(entryAsksForStartupNotification(), "a desktop entry does not have StartupNotify=true");
     LauncherWatch launcher;
     const QByteArray id = launcher.newStartupId();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
