@@ -1,6 +1,7 @@
 #include "board/MenuBarStops.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 
@@ -22,7 +23,13 @@ MenuBarStops::MenuBarStops(QMenuBar* bar) : QObject(bar), bar_(bar)
 
 bool MenuBarStops::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != bar_ || event->type() != QEvent::KeyPress)
+    if (watched != bar_)
+        return false;
+    if (event->type() == QEvent::FocusIn) {
+        stepOffASpacer();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
     QAction* current = bar_->activeAction();
@@ -44,4 +51,16 @@ bool MenuBarStops::eventFilter(QObject* watched, QEvent* event)
     }
     // No other menu to go to: the open one stays open.
     return true;
+}
+
+void MenuBarStops::stepOffASpacer()
+{
+    // Alt alone makes the first menu current, a spacer. Making another one
+    // current by hand would open it; the bar's own step on, as for a key,
+    // does not.
+    const QAction* current = bar_->activeAction();
+    if (current == nullptr || isStop(current))
+        return;
+    QKeyEvent forward(QEvent::KeyPress, bar_->isRightToLeft() ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar_, &forward);
 }

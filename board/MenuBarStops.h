@@ -6,8 +6,9 @@ class QMenuBar;
 
 // Left and Right in the menu bar stop only at menus with a title: the spacer
 // menus, whose captions are blanks, are there to place the Game menu for the
-// eye and have nothing to tell a keyboard player. The mouse reaches them as
-// before.
+// eye and have nothing to tell a keyboard player, nor is the bar's first stop
+// one of them when Alt alone brings the keyboard to it. The mouse reaches
+// them as before.
 class MenuBarStops : public QObject {
     Q_OBJECT
 public:
@@ -18,5 +19,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void stepOffASpacer();
+
     QMenuBar* bar_;
 };

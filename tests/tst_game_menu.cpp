@@ -85,6 +85,7 @@ private slots:
     void gameMenuItemsAsBuilt();
     void keysPassOverTheSpacers_data();
     void keysPassOverTheSpacers();
+    void altAloneStopsAtTheGameMenu();
     void undoAndRedoItemsActAsClicks_data();
     void undoAndRedoItemsActAsClicks();
     void soundItemTurnsTheSwitchOver_data();
@@ -185,6 +186,28 @@ void tst_game_menu::keysPassOverTheSpacers()
         QCOMPARE(bar->activeAction(), game->menuAction());
         QVERIFY(game->isVisible());
     }
+    QTest::keyClick(game, Qt::Key_Escape);
+    QTRY_VERIFY(!game->isVisible());
+}
+
+// Alt pressed and released alone puts the bar in keyboard mode on its first
+// stop, the Game menu, with no menu open yet; Down then opens it.
+void tst_game_menu::altAloneStopsAtTheGameMenu()
+{
+    auto* bar = window().findChild<QMenuBar*>();
+    auto* game = window().findChild<QMenu*>(QStringLiteral("mnuGame"));
+    QVERIFY(bar && game);
+    window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focus, Qt::Key_Alt);
+    QTRY_COMPARE(bar->activeAction(), game->menuAction());
+    QVERIFY(bar->hasFocus());
+    QVERIFY(!game->isVisible());
+    QTest::keyClick(bar, Qt::Key_Down);
+    QTRY_VERIFY(game->isVisible());
     QTest::keyClick(game, Qt::Key_Escape);
     QTRY_VERIFY(!game->isVisible());
 }

@@ -79,6 +79,7 @@ private slots:
     void soundItemSilencesUndoAndRedo_data();
     void soundItemSilencesUndoAndRedo();
     void gameMenuOpensUnderItsTitle();
+    void altAloneThenDownOpensTheGameMenu();
     void windowHasTheKeyboardFromTheStart();
     void boxOpensAndClosesWithItsKey_data();
     void boxOpensAndClosesWithItsKey();
@@ -252,6 +253,22 @@ void GameMenuOnScreenTest::gameMenuOpensUnderItsTitle()
     QVERIFY2(
         underTheTitle,
         qPrintable(QStringLiteral("the menu popped up at %1,%2 of the window").arg(place.left()).arg(place.top())));
+}
+
+// Alt alone brings the keyboard to the Game menu's title, not to a spacer's
+// blank one, so that Down opens the Game menu.
+void GameMenuOnScreenTest::altAloneThenDownOpensTheGameMenu()
+{
+    QVERIFY(x11_->activateWindow());
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("alt")));
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("Down")));
+    const QString menu = x11_->waitForWindow();
+    QVERIFY(!menu.isEmpty());
+    const QRect place = x11_->placeOf(menu);
+    QVERIFY2(std::abs(place.left() - gamemenu::kTitle.x()) <= 40,
+             qPrintable(QStringLiteral("a menu popped up at %1,%2 of the window").arg(place.left()).arg(place.top())));
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape Escape")));
+    QVERIFY(x11_->waitUntilClosed(menu));
 }
 
 // The menu's keys work before the player has clicked anywhere.
