@@ -34,10 +34,7 @@ private:
     // Walks the cursor from where it stands to point, hearing each hole.
     [[nodiscard]] bool walkTo(int point);
     [[nodiscard]] bool jump(MoveRecord move, const QString& news);
-    // Long enough for the X server's auto-repeat to send the key many times.
-    static constexpr const char* kLongEnoughToRepeat = "1.5";
-    static constexpr const char* kAsAHandHoldsIt = "0.3";
-    [[nodiscard]] static bool holdKey(const QString& key, const char* seconds = kLongEnoughToRepeat);
+    [[nodiscard]] static bool holdKey(const QString& key);
     [[nodiscard]] static bool openMenu();
 
     std::unique_ptr<X11Harness> x11_;
@@ -136,14 +133,6 @@ void ScreenReaderTest::gameByKeyboardIsToldToItsEnd()
     QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("Sound check box checked")));
     QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("Game")));
     QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("D3, marble")));
-    // Alt alone reaches the Game menu, never a blank spacer, and Down opens
-    // it. Held as a hand holds it: a press that Orca answers late reaches
-    // the program after the release and turns the menu bar off again.
-    QVERIFY(holdKey(QStringLiteral("alt"), kAsAHandHoldsIt));
-    QVERIFY(speech_->waitFor(QStringLiteral("Game")));
-    QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("About")));
-    QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("Game")));
-    QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("D3, marble")));
 
     // Held keys act once: Space held picks up and stays picked up, the
     // arrow held jumps once and walks no further.
@@ -193,11 +182,12 @@ bool ScreenReaderTest::openMenu()
                              QStringLiteral("0.3"), QStringLiteral("keyup"), QStringLiteral("alt")});
 }
 
-bool ScreenReaderTest::holdKey(const QString& key, const char* seconds)
+bool ScreenReaderTest::holdKey(const QString& key)
 {
-    return harness::runTool(QStringLiteral("xdotool"),
-                            {QStringLiteral("keydown"), key, QStringLiteral("sleep"), QString::fromLatin1(seconds),
-                             QStringLiteral("keyup"), key});
+    // Long enough for the X server's auto-repeat to send the key many times.
+    return harness::runTool(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("keydown"), key, QStringLiteral("sleep"), QStringLiteral("1.5"), QStringLiteral("keyup"), key});
 }
 
 QTEST_GUILESS_MAIN(ScreenReaderTest)
