@@ -5,6 +5,7 @@
 #include "platform/startup/WindowSystem.h"
 #include "platform/text/DialogFont.h"
 #include "platform/text/EarlyFontSetup.h"
+#include "translations/PlayerLanguage.h"
 
 #include <QApplication>
 
@@ -13,9 +14,10 @@ int main(int argc, char* argv[])
     platform::FatalErrorExit fatalErrorExit;
     platform::muteStubCallWarnings();
     platform::WindowSystemChoice windowSystem(argc, argv);
-    platform::EarlyFontSetup fontSetup;
+    platform::EarlyFontSetup fontSetup(translations::playerLanguage());
     QApplication app(windowSystem.argc(), windowSystem.argv());
     fatalErrorExit.applicationCreated();
+    const translations::PlayerLanguage language;
     fontSetup.wait();
     platform::useDialogFontAsDefault();
     board::accessible::installAccessibleFactory();

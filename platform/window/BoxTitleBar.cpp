@@ -2,6 +2,7 @@
 
 #include "platform/window/CompositorFrames.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QMouseEvent>
@@ -28,7 +29,7 @@ public:
     {
         setObjectName(QStringLiteral("ownTitleBar"));
         close_->setObjectName(QStringLiteral("ownCloseButton"));
-        close_->setAccessibleName(QStringLiteral("Close"));
+        close_->setAccessibleName(QCoreApplication::translate("BoxTitleBar", "Close"));
         close_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this));
         close_->setAutoRaise(true);
         // The box's own controls keep the keyboard, as with a window system's frame.

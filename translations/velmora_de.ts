@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>BoxTitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>GameMenu</name>
+    <message>
+        <source>Redo</source>
+        <extracomment>The Redo item as a screen reader names it, without the mouse&apos;s way of doing it.</extracomment>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Shift+click</source>
+        <extracomment>The mouse&apos;s way of redoing a move, as a screen reader tells it.</extracomment>
+        <translation>Umschalt+Klick</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>The Undo item as a screen reader names it, without the mouse&apos;s way of doing it.</extracomment>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Ctrl+click</source>
+        <extracomment>The mouse&apos;s way of taking a move back, as a screen reader tells it.</extracomment>
+        <translation>Strg+Klick</translation>
+    </message>
+</context>
+<context>
+    <name>Instructions</name>
+    <message>
+        <source>Velmora playing instructions</source>
+        <translation>Velmora-Spielanleitung</translation>
+    </message>
+    <message>
+        <source>Remove as many marbles as possible.<byte value="xd"/>
+<byte value="xd"/>
+Legal moves are horizontal or vertical jumps of one marble<byte value="xd"/>
+over another to an empty hole.<byte value="xd"/>
+<byte value="xd"/>
+Just drag a marble and drop it in an empty hole.<byte value="xd"/>
+The marble that has been jumped over is removed.<byte value="xd"/>
+<byte value="xd"/>
+The ultimate challange is to get one marble left<byte value="xd"/>
+at the same position as the initial empty hole.<byte value="xd"/>
+</source>
+        <extracomment>Each line ends with a carriage return and a line feed, the last one too. The box is as wide as the longest line: keep the lines about as long as these.</extracomment>
+        <translation>Entfernen Sie so viele Murmeln wie möglich.<byte value="xd"/>
+<byte value="xd"/>
+Erlaubt sind waagerechte oder senkrechte Sprünge einer Murmel<byte value="xd"/>
+über eine andere in ein leeres Loch.<byte value="xd"/>
+<byte value="xd"/>
+Ziehen Sie einfach eine Murmel in ein leeres Loch und lassen Sie sie los.<byte value="xd"/>
+Die übersprungene Murmel wird entfernt.<byte value="xd"/>
+<byte value="xd"/>
+Die größte Herausforderung: Nur eine Murmel bleibt übrig,<byte value="xd"/>
+und zwar an der Stelle des anfangs leeren Lochs.<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>%1 Version %2</source>
+        <extracomment>%1 is the program&apos;s name, %2 its version number, e.g. &quot;Velmora Version 1.0.1&quot;.</extracomment>
+        <translation>%1 Version %2</translation>
+    </message>
+    <message>
+        <source>For further information:</source>
+        <translation>Weitere Informationen:</translation>
+    </message>
+    <message>
+        <source>Send questions and comments to:</source>
+        <translation>Fragen und Hinweise an:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmVelmora</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Anleitung</translation>
+    </message>
+    <message>
+        <source>&amp;New-Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Redo        (Shift+click)</source>
+        <extracomment>The blanks set the mouse&apos;s way of doing it apart from the command.</extracomment>
+        <translation>&amp;Wiederholen        (Umschalt+Klick)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo        (Ctrl+click)</source>
+        <extracomment>The blanks set the mouse&apos;s way of doing it apart from the command.</extracomment>
+        <translation>&amp;Rückgängig        (Strg+Klick)</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+</context>
+</TS>

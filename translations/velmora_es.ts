@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>BoxTitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>GameMenu</name>
+    <message>
+        <source>Redo</source>
+        <extracomment>The Redo item as a screen reader names it, without the mouse&apos;s way of doing it.</extracomment>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Shift+click</source>
+        <extracomment>The mouse&apos;s way of redoing a move, as a screen reader tells it.</extracomment>
+        <translation>Mayús+clic</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>The Undo item as a screen reader names it, without the mouse&apos;s way of doing it.</extracomment>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Ctrl+click</source>
+        <extracomment>The mouse&apos;s way of taking a move back, as a screen reader tells it.</extracomment>
+        <translation>Ctrl+clic</translation>
+    </message>
+</context>
+<context>
+    <name>Instructions</name>
+    <message>
+        <source>Velmora playing instructions</source>
+        <translation>Instrucciones de Velmora</translation>
+    </message>
+    <message>
+        <source>Remove as many marbles as possible.<byte value="xd"/>
+<byte value="xd"/>
+Legal moves are horizontal or vertical jumps of one marble<byte value="xd"/>
+over another to an empty hole.<byte value="xd"/>
+<byte value="xd"/>
+Just drag a marble and drop it in an empty hole.<byte value="xd"/>
+The marble that has been jumped over is removed.<byte value="xd"/>
+<byte value="xd"/>
+The ultimate challange is to get one marble left<byte value="xd"/>
+at the same position as the initial empty hole.<byte value="xd"/>
+</source>
+        <extracomment>Each line ends with a carriage return and a line feed, the last one too. The box is as wide as the longest line: keep the lines about as long as these.</extracomment>
+        <translation>Retira tantas canicas como puedas.<byte value="xd"/>
+<byte value="xd"/>
+Los movimientos válidos son saltos horizontales o verticales<byte value="xd"/>
+de una canica sobre otra hasta un hueco vacío.<byte value="xd"/>
+<byte value="xd"/>
+Basta con arrastrar una canica y soltarla en un hueco vacío.<byte value="xd"/>
+La canica saltada se retira.<byte value="xd"/>
+<byte value="xd"/>
+El reto definitivo es que quede una sola canica<byte value="xd"/>
+en la misma posición que el hueco vacío inicial.<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>%1 Version %2</source>
+        <extracomment>%1 is the program&apos;s name, %2 its version number, e.g. &quot;Velmora Version 1.0.1&quot;.</extracomment>
+        <translation>%1 versión %2</translation>
+    </message>
+    <message>
+        <source>For further information:</source>
+        <translation>Más información:</translation>
+    </message>
+    <message>
+        <source>Send questions and comments to:</source>
+        <translation>Preguntas y comentarios a:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>frmVelmora</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Instrucciones</translation>
+    </message>
+    <message>
+        <source>&amp;New-Game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Redo        (Shift+click)</source>
+        <extracomment>The blanks set the mouse&apos;s way of doing it apart from the command.</extracomment>
+        <translation>&amp;Rehacer        (Mayús+clic)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo        (Ctrl+click)</source>
+        <extracomment>The blanks set the mouse&apos;s way of doing it apart from the command.</extracomment>
+        <translation>&amp;Deshacer        (Ctrl+clic)</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Sonido</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;lir</translation>
+    </message>
+</context>
+</TS>

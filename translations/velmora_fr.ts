@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>BoxTitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>GameMenu</name>
+    <message>
+        <source>Redo</source>
+        <extracomment>The Redo item as a screen reader names it, without the mouse&apos;s way of doing it.</extracomment>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Shift+click</source>
+        <extracomment>The mouse&apos;s way of redoing a move, as a screen reader tells it.</extracomment>
+        <translation>Maj+clic</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>The Undo item as a screen reader names it, without the mouse&apos;s way of doing it.</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ctrl+click</source>
+        <extracomment>The mouse&apos;s way of taking a move back, as a screen reader tells it.</extracomment>
+        <translation>Ctrl+clic</translation>
+    </message>
+</context>
+<context>
+    <name>Instructions</name>
+    <message>
+        <source>Velmora playing instructions</source>
+        <translation>Règles du jeu Velmora</translation>
+    </message>
+    <message>
+        <source>Remove as many marbles as possible.<byte value="xd"/>
+<byte value="xd"/>
+Legal moves are horizontal or vertical jumps of one marble<byte value="xd"/>
+over another to an empty hole.<byte value="xd"/>
+<byte value="xd"/>
+Just drag a marble and drop it in an empty hole.<byte value="xd"/>
+The marble that has been jumped over is removed.<byte value="xd"/>
+<byte value="xd"/>
+The ultimate challange is to get one marble left<byte value="xd"/>
+at the same position as the initial empty hole.<byte value="xd"/>
+</source>
+        <extracomment>Each line ends with a carriage return and a line feed, the last one too. The box is as wide as the longest line: keep the lines about as long as these.</extracomment>
+        <translation>Retirez autant de billes que possible.<byte value="xd"/>
+<byte value="xd"/>
+Un coup consiste à faire sauter une bille, horizontalement ou<byte value="xd"/>
+verticalement, par-dessus une autre jusqu’à un trou vide.<byte value="xd"/>
+<byte value="xd"/>
+Faites simplement glisser une bille et déposez-la dans un trou vide.<byte value="xd"/>
+La bille sautée est retirée.<byte value="xd"/>
+<byte value="xd"/>
+Le défi ultime : qu’il ne reste qu’une seule bille,<byte value="xd"/>
+à l’emplacement du trou vide du départ.<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>%1 Version %2</source>
+        <extracomment>%1 is the program&apos;s name, %2 its version number, e.g. &quot;Velmora Version 1.0.1&quot;.</extracomment>
+        <translation>%1 version %2</translation>
+    </message>
+    <message>
+        <source>For further information:</source>
+        <translation>Pour en savoir plus :</translation>
+    </message>
+    <message>
+        <source>Send questions and comments to:</source>
+        <translation>Questions et remarques à :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmVelmora</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Instructions</translation>
+    </message>
+    <message>
+        <source>&amp;New-Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Redo        (Shift+click)</source>
+        <extracomment>The blanks set the mouse&apos;s way of doing it apart from the command.</extracomment>
+        <translation>&amp;Rétablir        (Maj+clic)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo        (Ctrl+click)</source>
+        <extracomment>The blanks set the mouse&apos;s way of doing it apart from the command.</extracomment>
+        <translation>&amp;Annuler        (Ctrl+clic)</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Son</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+</TS>

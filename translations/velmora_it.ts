@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>BoxTitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>GameMenu</name>
+    <message>
+        <source>Redo</source>
+        <extracomment>The Redo item as a screen reader names it, without the mouse&apos;s way of doing it.</extracomment>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Shift+click</source>
+        <extracomment>The mouse&apos;s way of redoing a move, as a screen reader tells it.</extracomment>
+        <translation>Maiusc+clic</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>The Undo item as a screen reader names it, without the mouse&apos;s way of doing it.</extracomment>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Ctrl+click</source>
+        <extracomment>The mouse&apos;s way of taking a move back, as a screen reader tells it.</extracomment>
+        <translation>Ctrl+clic</translation>
+    </message>
+</context>
+<context>
+    <name>Instructions</name>
+    <message>
+        <source>Velmora playing instructions</source>
+        <translation>Istruzioni di Velmora</translation>
+    </message>
+    <message>
+        <source>Remove as many marbles as possible.<byte value="xd"/>
+<byte value="xd"/>
+Legal moves are horizontal or vertical jumps of one marble<byte value="xd"/>
+over another to an empty hole.<byte value="xd"/>
+<byte value="xd"/>
+Just drag a marble and drop it in an empty hole.<byte value="xd"/>
+The marble that has been jumped over is removed.<byte value="xd"/>
+<byte value="xd"/>
+The ultimate challange is to get one marble left<byte value="xd"/>
+at the same position as the initial empty hole.<byte value="xd"/>
+</source>
+        <extracomment>Each line ends with a carriage return and a line feed, the last one too. The box is as wide as the longest line: keep the lines about as long as these.</extracomment>
+        <translation>Elimina quante più biglie possibile.<byte value="xd"/>
+<byte value="xd"/>
+Le mosse valide sono salti orizzontali o verticali di una biglia<byte value="xd"/>
+sopra un’altra fino a una buca vuota.<byte value="xd"/>
+<byte value="xd"/>
+Basta trascinare una biglia e rilasciarla in una buca vuota.<byte value="xd"/>
+La biglia scavalcata viene eliminata.<byte value="xd"/>
+<byte value="xd"/>
+La sfida suprema è lasciare una sola biglia<byte value="xd"/>
+nella stessa posizione della buca vuota iniziale.<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>%1 Version %2</source>
+        <extracomment>%1 is the program&apos;s name, %2 its version number, e.g. &quot;Velmora Version 1.0.1&quot;.</extracomment>
+        <translation>%1 versione %2</translation>
+    </message>
+    <message>
+        <source>For further information:</source>
+        <translation>Per ulteriori informazioni:</translation>
+    </message>
+    <message>
+        <source>Send questions and comments to:</source>
+        <translation>Domande e commenti a:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmVelmora</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gioco</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>Is&amp;truzioni</translation>
+    </message>
+    <message>
+        <source>&amp;New-Game</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>&amp;Redo        (Shift+click)</source>
+        <extracomment>The blanks set the mouse&apos;s way of doing it apart from the command.</extracomment>
+        <translation>&amp;Ripristina        (Maiusc+clic)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo        (Ctrl+click)</source>
+        <extracomment>The blanks set the mouse&apos;s way of doing it apart from the command.</extracomment>
+        <translation>&amp;Annulla        (Ctrl+clic)</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Suono</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+</context>
+</TS>

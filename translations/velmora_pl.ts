@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>BoxTitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>GameMenu</name>
+    <message>
+        <source>Redo</source>
+        <extracomment>The Redo item as a screen reader names it, without the mouse&apos;s way of doing it.</extracomment>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Shift+click</source>
+        <extracomment>The mouse&apos;s way of redoing a move, as a screen reader tells it.</extracomment>
+        <translation>Shift+klik</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>The Undo item as a screen reader names it, without the mouse&apos;s way of doing it.</extracomment>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Ctrl+click</source>
+        <extracomment>The mouse&apos;s way of taking a move back, as a screen reader tells it.</extracomment>
+        <translation>Ctrl+klik</translation>
+    </message>
+</context>
+<context>
+    <name>Instructions</name>
+    <message>
+        <source>Velmora playing instructions</source>
+        <translation>Instrukcja gry Velmora</translation>
+    </message>
+    <message>
+        <source>Remove as many marbles as possible.<byte value="xd"/>
+<byte value="xd"/>
+Legal moves are horizontal or vertical jumps of one marble<byte value="xd"/>
+over another to an empty hole.<byte value="xd"/>
+<byte value="xd"/>
+Just drag a marble and drop it in an empty hole.<byte value="xd"/>
+The marble that has been jumped over is removed.<byte value="xd"/>
+<byte value="xd"/>
+The ultimate challange is to get one marble left<byte value="xd"/>
+at the same position as the initial empty hole.<byte value="xd"/>
+</source>
+        <extracomment>Each line ends with a carriage return and a line feed, the last one too. The box is as wide as the longest line: keep the lines about as long as these.</extracomment>
+        <translation>Usuń jak najwięcej kulek.<byte value="xd"/>
+<byte value="xd"/>
+Dozwolone ruchy to poziome lub pionowe skoki jednej kulki<byte value="xd"/>
+nad drugą do pustego otworu.<byte value="xd"/>
+<byte value="xd"/>
+Wystarczy przeciągnąć kulkę i upuścić ją w pustym otworze.<byte value="xd"/>
+Przeskoczona kulka zostaje usunięta.<byte value="xd"/>
+<byte value="xd"/>
+Największym wyzwaniem jest pozostawienie jednej kulki<byte value="xd"/>
+w miejscu, w którym na początku był pusty otwór.<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>%1 Version %2</source>
+        <extracomment>%1 is the program&apos;s name, %2 its version number, e.g. &quot;Velmora Version 1.0.1&quot;.</extracomment>
+        <translation>%1 wersja %2</translation>
+    </message>
+    <message>
+        <source>For further information:</source>
+        <translation>Więcej informacji:</translation>
+    </message>
+    <message>
+        <source>Send questions and comments to:</source>
+        <translation>Pytania i uwagi na adres:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmVelmora</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Instrukcja</translation>
+    </message>
+    <message>
+        <source>&amp;New-Game</source>
+        <translation>&amp;Nowa gra</translation>
+    </message>
+    <message>
+        <source>&amp;Redo        (Shift+click)</source>
+        <extracomment>The blanks set the mouse&apos;s way of doing it apart from the command.</extracomment>
+        <translation>&amp;Ponów        (Shift+klik)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo        (Ctrl+click)</source>
+        <extracomment>The blanks set the mouse&apos;s way of doing it apart from the command.</extracomment>
+        <translation>&amp;Cofnij        (Ctrl+klik)</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Dźwięk</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+</context>
+</TS>
