@@ -80,7 +80,7 @@ at the same position as the initial empty hole.<byte value="xd"/>
     </message>
     <message>
         <source>OK</source>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
