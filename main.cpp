@@ -11,13 +11,14 @@
 
 int main(int argc, char* argv[])
 {
-    platform::FatalErrorExit fatalErrorExit;
+    translations::PlayerLanguage language;
+    platform::FatalErrorExit fatalErrorExit(language.programTexts());
     platform::muteStubCallWarnings();
     platform::WindowSystemChoice windowSystem(argc, argv);
     platform::EarlyFontSetup fontSetup(translations::playerLanguage());
     QApplication app(windowSystem.argc(), windowSystem.argv());
     fatalErrorExit.applicationCreated();
-    const translations::PlayerLanguage language;
+    language.install();
     fontSetup.wait();
     platform::useDialogFontAsDefault();
     board::accessible::installAccessibleFactory();

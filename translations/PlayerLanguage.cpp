@@ -47,15 +47,22 @@ QString playerLanguage()
     return spokenLanguage(QLocale::system().uiLanguages(), translatedLanguages());
 }
 
-PlayerLanguage::PlayerLanguage()
+PlayerLanguage::PlayerLanguage() : language_(playerLanguage())
 {
-    const QString language = playerLanguage();
-    if (language == QLatin1String("en"))
-        return;
     // A file that cannot be read leaves its texts in English.
-    if (program_.load(QStringLiteral("velmora_") + language, kProgramFolder))
+    if (language_ != QLatin1String("en"))
+        static_cast<void>(program_.load(QStringLiteral("velmora_") + language_, kProgramFolder));
+}
+
+void PlayerLanguage::install()
+{
+    if (language_ == QLatin1String("en"))
+        return;
+    if (!program_.isEmpty())
         QCoreApplication::installTranslator(&program_);
-    if (qt_.load(QStringLiteral("qtbase_") + language, platform::qtTranslationsFolder()))
+    // On Windows Qt's translations lie beside the program, whose folder is
+    // known once the application object is.
+    if (qt_.load(QStringLiteral("qtbase_") + language_, platform::qtTranslationsFolder()))
         QCoreApplication::installTranslator(&qt_);
 }
 

@@ -17,15 +17,20 @@ QString spokenLanguage(const QStringList& playerLanguages, const QStringList& tr
 QString playerLanguage();
 
 // The game's texts and Qt's own (the buttons of a message box, the standard
-// shortcuts) in the language the desktop gives, installed into the
-// application for as long as this lives; made before the first window.
+// shortcuts) in the language the desktop gives. The game's are read before
+// the application object exists, for what is said while it is made; both
+// are installed into it, for as long as this lives, before the first window.
 class PlayerLanguage {
 public:
     PlayerLanguage();
     PlayerLanguage(const PlayerLanguage&) = delete;
     PlayerLanguage& operator=(const PlayerLanguage&) = delete;
 
+    const QTranslator* programTexts() const { return &program_; }
+    void install();
+
 private:
+    QString language_;
     QTranslator program_;
     QTranslator qt_;
 };

@@ -64,6 +64,32 @@ und zwar an der Stelle des anfangs leeren Lochs.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>UnreachableDisplay</name>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach one: DISPLAY is not set.</source>
+        <translation>Velmora braucht eine grafische Arbeitsumgebung und konnte keine erreichen: DISPLAY ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach one: DISPLAY is empty.</source>
+        <translation>Velmora braucht eine grafische Arbeitsumgebung und konnte keine erreichen: DISPLAY ist leer.</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach the display &quot;%1&quot;.</source>
+        <extracomment>%1 is the X display&apos;s name, as DISPLAY gives it (&quot;:0&quot;).</extracomment>
+        <translation>Velmora braucht eine grafische Arbeitsumgebung und konnte die Anzeige „%1“ nicht erreichen.</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach the Wayland display &quot;%1&quot;.</source>
+        <extracomment>%1 is the Wayland display&apos;s name, as WAYLAND_DISPLAY gives it (&quot;wayland-0&quot;).</extracomment>
+        <translation>Velmora braucht eine grafische Arbeitsumgebung und konnte die Wayland-Anzeige „%1“ nicht erreichen.</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach the display &quot;%1&quot; nor the Wayland display &quot;%2&quot;.</source>
+        <extracomment>%1 is the X display&apos;s name (&quot;:0&quot;), %2 the Wayland display&apos;s (&quot;wayland-0&quot;).</extracomment>
+        <translation>Velmora braucht eine grafische Arbeitsumgebung und konnte weder die Anzeige „%1“ noch die Wayland-Anzeige „%2“ erreichen.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>%1 Version %2</source>

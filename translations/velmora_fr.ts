@@ -64,6 +64,32 @@ Le défi ultime : qu’il ne reste qu’une seule bille,<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>UnreachableDisplay</name>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach one: DISPLAY is not set.</source>
+        <translation>Velmora a besoin d’un bureau graphique et n’a pu en joindre aucun : DISPLAY n’est pas défini.</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach one: DISPLAY is empty.</source>
+        <translation>Velmora a besoin d’un bureau graphique et n’a pu en joindre aucun : DISPLAY est vide.</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach the display &quot;%1&quot;.</source>
+        <extracomment>%1 is the X display&apos;s name, as DISPLAY gives it (&quot;:0&quot;).</extracomment>
+        <translation>Velmora a besoin d’un bureau graphique et n’a pas pu joindre l’affichage « %1 ».</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach the Wayland display &quot;%1&quot;.</source>
+        <extracomment>%1 is the Wayland display&apos;s name, as WAYLAND_DISPLAY gives it (&quot;wayland-0&quot;).</extracomment>
+        <translation>Velmora a besoin d’un bureau graphique et n’a pas pu joindre l’affichage Wayland « %1 ».</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach the display &quot;%1&quot; nor the Wayland display &quot;%2&quot;.</source>
+        <extracomment>%1 is the X display&apos;s name (&quot;:0&quot;), %2 the Wayland display&apos;s (&quot;wayland-0&quot;).</extracomment>
+        <translation>Velmora a besoin d’un bureau graphique et n’a pu joindre ni l’affichage « %1 » ni l’affichage Wayland « %2 ».</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>%1 Version %2</source>

@@ -64,6 +64,32 @@ at the same position as the initial empty hole.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>UnreachableDisplay</name>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach one: DISPLAY is not set.</source>
+        <translation>Velmora にはグラフィカルなデスクトップが必要ですが、接続先がありません: DISPLAY が設定されていません。</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach one: DISPLAY is empty.</source>
+        <translation>Velmora にはグラフィカルなデスクトップが必要ですが、接続先がありません: DISPLAY が空です。</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach the display &quot;%1&quot;.</source>
+        <extracomment>%1 is the X display&apos;s name, as DISPLAY gives it (&quot;:0&quot;).</extracomment>
+        <translation>Velmora にはグラフィカルなデスクトップが必要ですが、ディスプレイ「%1」に接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach the Wayland display &quot;%1&quot;.</source>
+        <extracomment>%1 is the Wayland display&apos;s name, as WAYLAND_DISPLAY gives it (&quot;wayland-0&quot;).</extracomment>
+        <translation>Velmora にはグラフィカルなデスクトップが必要ですが、Wayland ディスプレイ「%1」に接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach the display &quot;%1&quot; nor the Wayland display &quot;%2&quot;.</source>
+        <extracomment>%1 is the X display&apos;s name (&quot;:0&quot;), %2 the Wayland display&apos;s (&quot;wayland-0&quot;).</extracomment>
+        <translation>Velmora にはグラフィカルなデスクトップが必要ですが、ディスプレイ「%1」にも Wayland ディスプレイ「%2」にも接続できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>%1 Version %2</source>

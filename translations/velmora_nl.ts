@@ -64,6 +64,32 @@ op dezelfde plek als het gat dat aan het begin leeg was.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>UnreachableDisplay</name>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach one: DISPLAY is not set.</source>
+        <translation>Velmora heeft een grafische desktop nodig en kon er geen bereiken: DISPLAY is niet ingesteld.</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach one: DISPLAY is empty.</source>
+        <translation>Velmora heeft een grafische desktop nodig en kon er geen bereiken: DISPLAY is leeg.</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach the display &quot;%1&quot;.</source>
+        <extracomment>%1 is the X display&apos;s name, as DISPLAY gives it (&quot;:0&quot;).</extracomment>
+        <translation>Velmora heeft een grafische desktop nodig en kon het beeldscherm ‘%1’ niet bereiken.</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach the Wayland display &quot;%1&quot;.</source>
+        <extracomment>%1 is the Wayland display&apos;s name, as WAYLAND_DISPLAY gives it (&quot;wayland-0&quot;).</extracomment>
+        <translation>Velmora heeft een grafische desktop nodig en kon het Wayland-beeldscherm ‘%1’ niet bereiken.</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach the display &quot;%1&quot; nor the Wayland display &quot;%2&quot;.</source>
+        <extracomment>%1 is the X display&apos;s name (&quot;:0&quot;), %2 the Wayland display&apos;s (&quot;wayland-0&quot;).</extracomment>
+        <translation>Velmora heeft een grafische desktop nodig en kon het beeldscherm ‘%1’ noch het Wayland-beeldscherm ‘%2’ bereiken.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>%1 Version %2</source>

@@ -64,6 +64,32 @@ at the same position as the initial empty hole.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>UnreachableDisplay</name>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach one: DISPLAY is not set.</source>
+        <translation>Velmora нужен графический рабочий стол, но подключиться не к чему: переменная DISPLAY не задана.</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach one: DISPLAY is empty.</source>
+        <translation>Velmora нужен графический рабочий стол, но подключиться не к чему: переменная DISPLAY пуста.</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach the display &quot;%1&quot;.</source>
+        <extracomment>%1 is the X display&apos;s name, as DISPLAY gives it (&quot;:0&quot;).</extracomment>
+        <translation>Velmora нужен графический рабочий стол, но не удалось подключиться к дисплею «%1».</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach the Wayland display &quot;%1&quot;.</source>
+        <extracomment>%1 is the Wayland display&apos;s name, as WAYLAND_DISPLAY gives it (&quot;wayland-0&quot;).</extracomment>
+        <translation>Velmora нужен графический рабочий стол, но не удалось подключиться к дисплею Wayland «%1».</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach the display &quot;%1&quot; nor the Wayland display &quot;%2&quot;.</source>
+        <extracomment>%1 is the X display&apos;s name (&quot;:0&quot;), %2 the Wayland display&apos;s (&quot;wayland-0&quot;).</extracomment>
+        <translation>Velmora нужен графический рабочий стол, но не удалось подключиться ни к дисплею «%1», ни к дисплею Wayland «%2».</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>%1 Version %2</source>

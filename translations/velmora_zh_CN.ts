@@ -64,6 +64,32 @@ at the same position as the initial empty hole.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>UnreachableDisplay</name>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach one: DISPLAY is not set.</source>
+        <translation>Velmora 需要图形桌面，但没有可连接的桌面：未设置 DISPLAY。</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach one: DISPLAY is empty.</source>
+        <translation>Velmora 需要图形桌面，但没有可连接的桌面：DISPLAY 为空。</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach the display &quot;%1&quot;.</source>
+        <extracomment>%1 is the X display&apos;s name, as DISPLAY gives it (&quot;:0&quot;).</extracomment>
+        <translation>Velmora 需要图形桌面，但无法连接到显示“%1”。</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach the Wayland display &quot;%1&quot;.</source>
+        <extracomment>%1 is the Wayland display&apos;s name, as WAYLAND_DISPLAY gives it (&quot;wayland-0&quot;).</extracomment>
+        <translation>Velmora 需要图形桌面，但无法连接到 Wayland 显示“%1”。</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical desktop and could not reach the display &quot;%1&quot; nor the Wayland display &quot;%2&quot;.</source>
+        <extracomment>%1 is the X display&apos;s name (&quot;:0&quot;), %2 the Wayland display&apos;s (&quot;wayland-0&quot;).</extracomment>
+        <translation>Velmora 需要图形桌面，但既无法连接到显示“%1”，也无法连接到 Wayland 显示“%2”。</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>%1 Version %2</source>

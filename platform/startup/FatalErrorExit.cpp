@@ -28,6 +28,7 @@ QtMessageHandler previousHandler = nullptr;
 std::mutex heldLock;
 bool holding = false;
 std::vector<HeldMessage> held;
+const QTranslator* playerTexts = nullptr;
 
 void passOn(const HeldMessage& message)
 {
@@ -56,13 +57,13 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
             previousHandler(type, context, message);
         return;
     }
-    const std::string unreachable = holding ? unreachableDisplay() : std::string();
-    if (unreachable.empty()) {
+    const QString unreachable = holding ? unreachableDisplay(playerTexts) : QString();
+    if (unreachable.isEmpty()) {
         for (const HeldMessage& earlier : held)
             passOn(earlier);
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     } else {
-        std::fprintf(stderr, "%s\n", unreachable.c_str());
+        std::fprintf(stderr, "%s\n", unreachable.toLocal8Bit().constData());
     }
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
@@ -70,8 +71,9 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 }
 
-FatalErrorExit::FatalErrorExit()
+FatalErrorExit::FatalErrorExit(const QTranslator* texts)
 {
+    playerTexts = texts;
     holding = true;
     previousHandler = qInstallMessageHandler(handleMessage);
 }

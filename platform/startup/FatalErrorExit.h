@@ -1,5 +1,7 @@
 #pragma once
 
+class QTranslator;
+
 namespace platform {
 
 // Qt ends the program with abort() when it cannot start, for instance when
@@ -11,10 +13,11 @@ namespace platform {
 // system, and what it says on the way is held back: if it fails because no
 // display it was given can be reached, the player reads one plain line that
 // says so and names the display, instead of Qt's account of its plugins and
-// its advice to reinstall. Any other failure is told in Qt's own words.
+// its advice to reinstall, in the player's language where texts gives it.
+// Any other failure is told in Qt's own words.
 class FatalErrorExit {
 public:
-    FatalErrorExit();
+    explicit FatalErrorExit(const QTranslator* texts = nullptr);
     FatalErrorExit(const FatalErrorExit&) = delete;
     FatalErrorExit& operator=(const FatalErrorExit&) = delete;
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <string>
+#include <QString>
+
+class QTranslator;
 
 namespace platform {
 
@@ -9,7 +11,7 @@ namespace platform {
 // the display its surroundings name (DISPLAY, WAYLAND_DISPLAY), or names
 // none. Empty when a display named does answer, or where the system has no
 // displays to name: then the fault lies elsewhere, and Qt's own words say
-// more.
-std::string unreachableDisplay();
+// more. In the language of texts, where that has the line.
+QString unreachableDisplay(const QTranslator* texts);
 
 }

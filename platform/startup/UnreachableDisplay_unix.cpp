@@ -1,5 +1,6 @@
 #include "platform/startup/UnreachableDisplay.h"
 
+#include <QTranslator>
 #include <xcb/xcb.h>
 
 #include <sys/socket.h>
@@ -47,22 +48,43 @@ bool waylandAnswers(const std::string& display)
 
 }
 
-std::string unreachableDisplay()
+QString unreachableDisplay(const QTranslator* texts)
 {
     const std::string x11 = variable("DISPLAY");
     const std::string wayland = variable("WAYLAND_DISPLAY");
     if ((!x11.empty() && x11Answers(x11)) || (!wayland.empty() && waylandAnswers(wayland)))
         return {};
-    std::string line = "Velmora needs a graphical desktop and could not reach ";
-    if (x11.empty() && wayland.empty())
-        return line + "one: DISPLAY " + (std::getenv("DISPLAY") == nullptr ? "is not set." : "is empty.");
-    if (!x11.empty())
-        line += "the display \"" + x11 + "\"";
-    if (!x11.empty() && !wayland.empty())
-        line += " nor ";
-    if (!wayland.empty())
-        line += "the Wayland display \"" + wayland + "\"";
-    return line + ".";
+    const auto say = [texts](const char* line) {
+        const QString translated = texts != nullptr ? texts->translate("UnreachableDisplay", line) : QString();
+        return translated.isEmpty() ? QString::fromUtf8(line) : translated;
+    };
+    if (x11.empty() && wayland.empty()) {
+        return std::getenv("DISPLAY") == nullptr
+            ? say(QT_TRANSLATE_NOOP("UnreachableDisplay",
+                                    "Velmora needs a graphical desktop and could not reach one: DISPLAY is not set."))
+            : say(QT_TRANSLATE_NOOP("UnreachableDisplay",
+                                    "Velmora needs a graphical desktop and could not reach one: DISPLAY is empty."));
+    }
+    const QString x11Name = QString::fromLocal8Bit(x11);
+    const QString waylandName = QString::fromLocal8Bit(wayland);
+    if (wayland.empty()) {
+        //: %1 is the X display's name, as DISPLAY gives it (":0").
+        return say(QT_TRANSLATE_NOOP("UnreachableDisplay",
+                                     "Velmora needs a graphical desktop and could not reach the display \"%1\"."))
+            .arg(x11Name);
+    }
+    if (x11.empty()) {
+        //: %1 is the Wayland display's name, as WAYLAND_DISPLAY gives it ("wayland-0").
+        return say(QT_TRANSLATE_NOOP(
+                       "UnreachableDisplay",
+                       "Velmora needs a graphical desktop and could not reach the Wayland display \"%1\"."))
+            .arg(waylandName);
+    }
+    //: %1 is the X display's name (":0"), %2 the Wayland display's ("wayland-0").
+    return say(QT_TRANSLATE_NOOP("UnreachableDisplay",
+                                 "Velmora needs a graphical desktop and could not reach the "
+                                 "display \"%1\" nor the Wayland display \"%2\"."))
+        .arg(x11Name, waylandName);
 }
 
 }

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-std::string unreachableDisplay()
+QString unreachableDisplay(const QTranslator*)
 {
     // A Windows program always has its desktop.
     return {};
