@@ -41,10 +41,11 @@ testing="
     stress-ng fonts-noto-cjk"
 # The Windows program: the cross compiler, Debian's Qt source unpacked and
 # built with Ninja, the icon drawn from the PNGs, the installer, and Wine to
-# run it here, with the fonts a Windows system has.
+# run it here, with the fonts a Windows system has, and the C library's
+# locale sources, from which the Wine tests make a German Windows.
 windows="
     mingw-w64 g++-mingw-w64-x86-64-posix dpkg-dev ninja-build imagemagick
-    nsis wine wine64 fonts-wine"
+    nsis wine wine64 fonts-wine locales"
 
 # The benchmark: the peer game, the display and the sound server it runs on,
 # the X client library of its waiter, and a desktop's font set: Debian's

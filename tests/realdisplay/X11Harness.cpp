@@ -86,6 +86,11 @@ int xwininfoField(const QString& text, const QString& label)
 
 }
 
+QString X11Harness::windowName(const QString& windowId)
+{
+    return ::windowName(windowId);
+}
+
 X11Harness::~X11Harness()
 {
     if (process_.state() != QProcess::NotRunning) {
