@@ -67,11 +67,11 @@ at the same position as the initial empty hole.<byte value="xd"/>
     <name>UnreachableDisplay</name>
     <message>
         <source>Velmora needs a graphical desktop and could not reach one: DISPLAY is not set.</source>
-        <translation>Velmora にはグラフィカルなデスクトップが必要ですが、接続先がありません: DISPLAY が設定されていません。</translation>
+        <translation>Velmora にはグラフィカルなデスクトップが必要ですが、接続先がありません：DISPLAY が設定されていません。</translation>
     </message>
     <message>
         <source>Velmora needs a graphical desktop and could not reach one: DISPLAY is empty.</source>
-        <translation>Velmora にはグラフィカルなデスクトップが必要ですが、接続先がありません: DISPLAY が空です。</translation>
+        <translation>Velmora にはグラフィカルなデスクトップが必要ですが、接続先がありません：DISPLAY が空です。</translation>
     </message>
     <message>
         <source>Velmora needs a graphical desktop and could not reach the display &quot;%1&quot;.</source>
@@ -98,11 +98,11 @@ at the same position as the initial empty hole.<byte value="xd"/>
     </message>
     <message>
         <source>For further information:</source>
-        <translation>詳しい情報:</translation>
+        <translation>詳しい情報：</translation>
     </message>
     <message>
         <source>Send questions and comments to:</source>
-        <translation>ご質問・ご意見の送り先:</translation>
+        <translation>ご質問・ご意見の送り先：</translation>
     </message>
     <message>
         <source>OK</source>

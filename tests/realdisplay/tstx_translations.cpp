@@ -115,8 +115,8 @@ void TranslationsTest::boxesInTheLanguage_data()
                                            QStringLiteral("label 'Velmora Version 1.0.1' '' [enabled,showing]"),
                                            QStringLiteral("push button 'OK' '' [focusable,focused,enabled,showing]")};
     QTest::newRow("Japanese") << kJapanese << QStringLiteral("Velmora の遊び方")
-                              << QStringList{QStringLiteral("label '詳しい情報:' '' [enabled,showing]"),
-                                             QStringLiteral("label 'ご質問・ご意見の送り先:' '' [enabled,showing]"),
+                              << QStringList{QStringLiteral("label '詳しい情報：' '' [enabled,showing]"),
+                                             QStringLiteral("label 'ご質問・ご意見の送り先：' '' [enabled,showing]"),
                                              QStringLiteral("label 'Velmora バージョン 1.0.1' '' [enabled,showing]"),
                                              QStringLiteral("push button 'OK' '' [focusable,focused,enabled,showing]")};
 }
