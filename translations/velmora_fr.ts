@@ -58,7 +58,7 @@ verticalement, par-dessus une autre jusqu’à un trou vide.<byte value="xd"/>
 Faites glisser une bille et lâchez-la dans un trou vide.<byte value="xd"/>
 La bille sautée est retirée.<byte value="xd"/>
 <byte value="xd"/>
-Le défi ultime : qu’il ne reste qu’une seule bille,<byte value="xd"/>
+Le défi ultime&#xa0;: qu’il ne reste qu’une seule bille,<byte value="xd"/>
 à l’emplacement du trou vide du départ.<byte value="xd"/>
 </translation>
     </message>
@@ -67,26 +67,26 @@ Le défi ultime : qu’il ne reste qu’une seule bille,<byte value="xd"/>
     <name>UnreachableDisplay</name>
     <message>
         <source>Velmora needs a graphical desktop and could not reach one: DISPLAY is not set.</source>
-        <translation>Velmora a besoin d’un bureau graphique et n’a pu en joindre aucun : DISPLAY n’est pas défini.</translation>
+        <translation>Velmora a besoin d’un bureau graphique et n’a pu en joindre aucun&#xa0;: DISPLAY n’est pas défini.</translation>
     </message>
     <message>
         <source>Velmora needs a graphical desktop and could not reach one: DISPLAY is empty.</source>
-        <translation>Velmora a besoin d’un bureau graphique et n’a pu en joindre aucun : DISPLAY est vide.</translation>
+        <translation>Velmora a besoin d’un bureau graphique et n’a pu en joindre aucun&#xa0;: DISPLAY est vide.</translation>
     </message>
     <message>
         <source>Velmora needs a graphical desktop and could not reach the display &quot;%1&quot;.</source>
         <extracomment>%1 is the X display&apos;s name, as DISPLAY gives it (&quot;:0&quot;).</extracomment>
-        <translation>Velmora a besoin d’un bureau graphique et n’a pas pu joindre l’affichage « %1 ».</translation>
+        <translation>Velmora a besoin d’un bureau graphique et n’a pas pu joindre l’affichage «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Velmora needs a graphical desktop and could not reach the Wayland display &quot;%1&quot;.</source>
         <extracomment>%1 is the Wayland display&apos;s name, as WAYLAND_DISPLAY gives it (&quot;wayland-0&quot;).</extracomment>
-        <translation>Velmora a besoin d’un bureau graphique et n’a pas pu joindre l’affichage Wayland « %1 ».</translation>
+        <translation>Velmora a besoin d’un bureau graphique et n’a pas pu joindre l’affichage Wayland «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Velmora needs a graphical desktop and could not reach the display &quot;%1&quot; nor the Wayland display &quot;%2&quot;.</source>
         <extracomment>%1 is the X display&apos;s name (&quot;:0&quot;), %2 the Wayland display&apos;s (&quot;wayland-0&quot;).</extracomment>
-        <translation>Velmora a besoin d’un bureau graphique et n’a pu joindre ni l’affichage « %1 » ni l’affichage Wayland « %2 ».</translation>
+        <translation>Velmora a besoin d’un bureau graphique et n’a pu joindre ni l’affichage «&#xa0;%1&#xa0;» ni l’affichage Wayland «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -98,11 +98,11 @@ Le défi ultime : qu’il ne reste qu’une seule bille,<byte value="xd"/>
     </message>
     <message>
         <source>For further information:</source>
-        <translation>Pour en savoir plus :</translation>
+        <translation>Pour en savoir plus&#xa0;:</translation>
     </message>
     <message>
         <source>Send questions and comments to:</source>
-        <translation>Questions et remarques à :</translation>
+        <translation>Questions et remarques à&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
