@@ -1,7 +1,8 @@
 // The game in the player's language on a real X server, the language taken
 // from the environment as a desktop sets it: the menus and the counter as a
 // screen reader finds them, both boxes, the access keys of the language, and
-// the Game title inside the disc whatever its length.
+// the Game title inside the disc whatever its length, and the About box's
+// texts whole on the screen.
 #include "AccessibleTree.h"
 #include "DiscShape.h"
 #include "GameMenu.h"
@@ -25,6 +26,36 @@ QProcessEnvironment desktopIn(const QStringList& variables)
     for (const QString& variable : variables)
         environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     return environment;
+}
+
+// The About box's labels of one line each, in its client area (twips
+// turned to pixels at 96 dots per inch): their text, of a dark colour,
+// must end inside them, clear of every edge, or it was cut off.
+const QList<QRect> kAboutLabels{{54, 8, 184, 16}, {56, 80, 184, 17}, {56, 120, 184, 17}};
+
+// How a label's text in a shot of the box is cut off at an edge of the
+// label, or that none shows; empty if the text shows whole.
+QString cutOffText(const QImage& box, const QRect& label)
+{
+    const auto dark = [&box](int x, int y) { return box.pixelColor(x, y).lightness() < 100; };
+    int inside = 0;
+    QStringList atEdges;
+    for (int y = label.top(); y <= label.bottom(); ++y)
+        for (int x = label.left(); x <= label.right(); ++x) {
+            if (!dark(x, y))
+                continue;
+            ++inside;
+            if (x == label.right() || y == label.top() || y == label.bottom())
+                atEdges << QStringLiteral("%1,%2").arg(x).arg(y);
+        }
+    if (inside == 0)
+        return QStringLiteral("no text in the label at %1,%2").arg(label.left()).arg(label.top());
+    if (!atEdges.isEmpty())
+        return QStringLiteral("text on the edge of the label at %1,%2: %3")
+            .arg(label.left())
+            .arg(label.top())
+            .arg(atEdges.join(QLatin1Char(' ')));
+    return {};
 }
 
 const QStringList kGerman{QStringLiteral("LANG=de_DE.UTF-8")};
@@ -141,6 +172,10 @@ void TranslationsTest::boxesInTheLanguage()
     QVERIFY(!about.isEmpty());
     const QString lacks = treeLacks(aboutBox);
     QVERIFY2(lacks.isEmpty(), qPrintable(lacks));
+    const QImage shot = X11Harness::steadyWindowShot(about);
+    QVERIFY(!shot.isNull());
+    for (const QRect& label : kAboutLabels)
+        QVERIFY2(cutOffText(shot, label).isEmpty(), qPrintable(cutOffText(shot, label)));
     QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
     QVERIFY(X11Harness::waitUntilClosed(about));
 }
