@@ -52,14 +52,14 @@ at the same position as the initial empty hole.<byte value="xd"/>
         <extracomment>Each line ends with a carriage return and a line feed, the last one too. The box is as wide as the longest line: keep the lines about as long as these.</extracomment>
         <translation>Entfernen Sie so viele Murmeln wie möglich.<byte value="xd"/>
 <byte value="xd"/>
-Erlaubt sind waagerechte oder senkrechte Sprünge einer Murmel<byte value="xd"/>
-über eine andere in ein leeres Loch.<byte value="xd"/>
+Erlaubt sind waagerechte oder senkrechte Sprünge<byte value="xd"/>
+einer Murmel über eine andere in ein leeres Loch.<byte value="xd"/>
 <byte value="xd"/>
 Ziehen Sie eine Murmel einfach in ein leeres Loch.<byte value="xd"/>
 Die übersprungene Murmel wird entfernt.<byte value="xd"/>
 <byte value="xd"/>
-Die größte Herausforderung: Nur eine Murmel bleibt übrig,<byte value="xd"/>
-und zwar an der Stelle des anfangs leeren Lochs.<byte value="xd"/>
+Die größte Herausforderung: Am Ende bleibt nur<byte value="xd"/>
+eine Murmel übrig, genau dort, wo anfangs das Loch war.<byte value="xd"/>
 </translation>
     </message>
 </context>

@@ -52,14 +52,14 @@ at the same position as the initial empty hole.<byte value="xd"/>
         <extracomment>Each line ends with a carriage return and a line feed, the last one too. The box is as wide as the longest line: keep the lines about as long as these.</extracomment>
         <translation>Verwijder zoveel mogelijk knikkers.<byte value="xd"/>
 <byte value="xd"/>
-Een zet is een horizontale of verticale sprong van een knikker<byte value="xd"/>
-over een andere heen naar een leeg gat.<byte value="xd"/>
+Een zet is een horizontale of verticale sprong<byte value="xd"/>
+van een knikker over een andere naar een leeg gat.<byte value="xd"/>
 <byte value="xd"/>
-Sleep gewoon een knikker en laat hem los boven een leeg gat.<byte value="xd"/>
-De knikker waar overheen gesprongen is, wordt verwijderd.<byte value="xd"/>
+Sleep een knikker en laat hem los boven een leeg gat.<byte value="xd"/>
+De knikker waarover gesprongen is, wordt verwijderd.<byte value="xd"/>
 <byte value="xd"/>
 De ultieme uitdaging is om één knikker over te houden,<byte value="xd"/>
-op dezelfde plek als het gat dat aan het begin leeg was.<byte value="xd"/>
+op de plek van het gat dat aan het begin leeg was.<byte value="xd"/>
 </translation>
     </message>
 </context>

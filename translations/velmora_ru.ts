@@ -52,13 +52,13 @@ at the same position as the initial empty hole.<byte value="xd"/>
         <extracomment>Each line ends with a carriage return and a line feed, the last one too. The box is as wide as the longest line: keep the lines about as long as these.</extracomment>
         <translation>Снимите с доски как можно больше шариков.<byte value="xd"/>
 <byte value="xd"/>
-Ход — это прыжок шарика по горизонтали или по вертикали<byte value="xd"/>
+Ход — прыжок шарика по горизонтали или вертикали<byte value="xd"/>
 через соседний шарик в пустую лунку.<byte value="xd"/>
 <byte value="xd"/>
-Просто перетащите шарик и отпустите его над пустой лункой.<byte value="xd"/>
-Шарик, через который перепрыгнули, снимается с доски.<byte value="xd"/>
+Перетащите шарик и отпустите его над пустой лункой.<byte value="xd"/>
+Перепрыгнутый шарик снимается с доски.<byte value="xd"/>
 <byte value="xd"/>
-Высшее мастерство — оставить один-единственный шарик,<byte value="xd"/>
+Высшее мастерство — оставить один шарик,<byte value="xd"/>
 и именно там, где в начале была пустая лунка.<byte value="xd"/>
 </translation>
     </message>
