@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>No jump left from %1: the board ends there</source>
+        <translation>Kein Sprung nach links von %1: Dort endet das Brett</translation>
+    </message>
+    <message>
+        <source>No jump right from %1: the board ends there</source>
+        <translation>Kein Sprung nach rechts von %1: Dort endet das Brett</translation>
+    </message>
+    <message>
+        <source>No jump up from %1: the board ends there</source>
+        <translation>Kein Sprung nach oben von %1: Dort endet das Brett</translation>
+    </message>
+    <message>
+        <source>No jump down from %1: the board ends there</source>
+        <translation>Kein Sprung nach unten von %1: Dort endet das Brett</translation>
+    </message>
+    <message>
+        <source>No jump left from %1 to %2: %2 is not empty</source>
+        <translation>Kein Sprung nach links von %1 nach %2: %2 ist nicht leer</translation>
+    </message>
+    <message>
+        <source>No jump right from %1 to %2: %2 is not empty</source>
+        <translation>Kein Sprung nach rechts von %1 nach %2: %2 ist nicht leer</translation>
+    </message>
+    <message>
+        <source>No jump up from %1 to %2: %2 is not empty</source>
+        <translation>Kein Sprung nach oben von %1 nach %2: %2 ist nicht leer</translation>
+    </message>
+    <message>
+        <source>No jump down from %1 to %2: %2 is not empty</source>
+        <translation>Kein Sprung nach unten von %1 nach %2: %2 ist nicht leer</translation>
+    </message>
+    <message>
+        <source>No jump left from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Kein Sprung nach links von %1 nach %2: Auf %3 liegt keine Murmel zum Überspringen</translation>
+    </message>
+    <message>
+        <source>No jump right from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Kein Sprung nach rechts von %1 nach %2: Auf %3 liegt keine Murmel zum Überspringen</translation>
+    </message>
+    <message>
+        <source>No jump up from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Kein Sprung nach oben von %1 nach %2: Auf %3 liegt keine Murmel zum Überspringen</translation>
+    </message>
+    <message>
+        <source>No jump down from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Kein Sprung nach unten von %1 nach %2: Auf %3 liegt keine Murmel zum Überspringen</translation>
+    </message>
+    <message>
+        <source>The board ends left of %1</source>
+        <translation>Links von %1 endet das Brett</translation>
+    </message>
+    <message>
+        <source>The board ends right of %1</source>
+        <translation>Rechts von %1 endet das Brett</translation>
+    </message>
+    <message>
+        <source>The board ends above %1</source>
+        <translation>Über %1 endet das Brett</translation>
+    </message>
+    <message>
+        <source>The board ends below %1</source>
+        <translation>Unter %1 endet das Brett</translation>
+    </message>
+</context>
+<context>
     <name>BoxTitleBar</name>
     <message>
         <source>Close</source>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>No jump left from %1: the board ends there</source>
+        <translation>No hay salto a la izquierda desde %1: ahí termina el tablero</translation>
+    </message>
+    <message>
+        <source>No jump right from %1: the board ends there</source>
+        <translation>No hay salto a la derecha desde %1: ahí termina el tablero</translation>
+    </message>
+    <message>
+        <source>No jump up from %1: the board ends there</source>
+        <translation>No hay salto hacia arriba desde %1: ahí termina el tablero</translation>
+    </message>
+    <message>
+        <source>No jump down from %1: the board ends there</source>
+        <translation>No hay salto hacia abajo desde %1: ahí termina el tablero</translation>
+    </message>
+    <message>
+        <source>No jump left from %1 to %2: %2 is not empty</source>
+        <translation>No hay salto a la izquierda de %1 a %2: %2 no está vacío</translation>
+    </message>
+    <message>
+        <source>No jump right from %1 to %2: %2 is not empty</source>
+        <translation>No hay salto a la derecha de %1 a %2: %2 no está vacío</translation>
+    </message>
+    <message>
+        <source>No jump up from %1 to %2: %2 is not empty</source>
+        <translation>No hay salto hacia arriba de %1 a %2: %2 no está vacío</translation>
+    </message>
+    <message>
+        <source>No jump down from %1 to %2: %2 is not empty</source>
+        <translation>No hay salto hacia abajo de %1 a %2: %2 no está vacío</translation>
+    </message>
+    <message>
+        <source>No jump left from %1 to %2: no marble on %3 to jump over</source>
+        <translation>No hay salto a la izquierda de %1 a %2: no hay canica en %3 que saltar</translation>
+    </message>
+    <message>
+        <source>No jump right from %1 to %2: no marble on %3 to jump over</source>
+        <translation>No hay salto a la derecha de %1 a %2: no hay canica en %3 que saltar</translation>
+    </message>
+    <message>
+        <source>No jump up from %1 to %2: no marble on %3 to jump over</source>
+        <translation>No hay salto hacia arriba de %1 a %2: no hay canica en %3 que saltar</translation>
+    </message>
+    <message>
+        <source>No jump down from %1 to %2: no marble on %3 to jump over</source>
+        <translation>No hay salto hacia abajo de %1 a %2: no hay canica en %3 que saltar</translation>
+    </message>
+    <message>
+        <source>The board ends left of %1</source>
+        <translation>El tablero termina a la izquierda de %1</translation>
+    </message>
+    <message>
+        <source>The board ends right of %1</source>
+        <translation>El tablero termina a la derecha de %1</translation>
+    </message>
+    <message>
+        <source>The board ends above %1</source>
+        <translation>El tablero termina encima de %1</translation>
+    </message>
+    <message>
+        <source>The board ends below %1</source>
+        <translation>El tablero termina debajo de %1</translation>
+    </message>
+</context>
+<context>
     <name>BoxTitleBar</name>
     <message>
         <source>Close</source>

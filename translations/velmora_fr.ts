@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>No jump left from %1: the board ends there</source>
+        <translation>Aucun saut vers la gauche depuis %1&#xa0;: le plateau s’arrête là</translation>
+    </message>
+    <message>
+        <source>No jump right from %1: the board ends there</source>
+        <translation>Aucun saut vers la droite depuis %1&#xa0;: le plateau s’arrête là</translation>
+    </message>
+    <message>
+        <source>No jump up from %1: the board ends there</source>
+        <translation>Aucun saut vers le haut depuis %1&#xa0;: le plateau s’arrête là</translation>
+    </message>
+    <message>
+        <source>No jump down from %1: the board ends there</source>
+        <translation>Aucun saut vers le bas depuis %1&#xa0;: le plateau s’arrête là</translation>
+    </message>
+    <message>
+        <source>No jump left from %1 to %2: %2 is not empty</source>
+        <translation>Aucun saut vers la gauche de %1 à %2&#xa0;: %2 n’est pas vide</translation>
+    </message>
+    <message>
+        <source>No jump right from %1 to %2: %2 is not empty</source>
+        <translation>Aucun saut vers la droite de %1 à %2&#xa0;: %2 n’est pas vide</translation>
+    </message>
+    <message>
+        <source>No jump up from %1 to %2: %2 is not empty</source>
+        <translation>Aucun saut vers le haut de %1 à %2&#xa0;: %2 n’est pas vide</translation>
+    </message>
+    <message>
+        <source>No jump down from %1 to %2: %2 is not empty</source>
+        <translation>Aucun saut vers le bas de %1 à %2&#xa0;: %2 n’est pas vide</translation>
+    </message>
+    <message>
+        <source>No jump left from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Aucun saut vers la gauche de %1 à %2&#xa0;: aucune bille à sauter sur %3</translation>
+    </message>
+    <message>
+        <source>No jump right from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Aucun saut vers la droite de %1 à %2&#xa0;: aucune bille à sauter sur %3</translation>
+    </message>
+    <message>
+        <source>No jump up from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Aucun saut vers le haut de %1 à %2&#xa0;: aucune bille à sauter sur %3</translation>
+    </message>
+    <message>
+        <source>No jump down from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Aucun saut vers le bas de %1 à %2&#xa0;: aucune bille à sauter sur %3</translation>
+    </message>
+    <message>
+        <source>The board ends left of %1</source>
+        <translation>Le plateau s’arrête à gauche de %1</translation>
+    </message>
+    <message>
+        <source>The board ends right of %1</source>
+        <translation>Le plateau s’arrête à droite de %1</translation>
+    </message>
+    <message>
+        <source>The board ends above %1</source>
+        <translation>Le plateau s’arrête au-dessus de %1</translation>
+    </message>
+    <message>
+        <source>The board ends below %1</source>
+        <translation>Le plateau s’arrête en dessous de %1</translation>
+    </message>
+</context>
+<context>
     <name>BoxTitleBar</name>
     <message>
         <source>Close</source>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>No jump left from %1: the board ends there</source>
+        <translation>Nessun salto a sinistra da %1: lì finisce la tavola</translation>
+    </message>
+    <message>
+        <source>No jump right from %1: the board ends there</source>
+        <translation>Nessun salto a destra da %1: lì finisce la tavola</translation>
+    </message>
+    <message>
+        <source>No jump up from %1: the board ends there</source>
+        <translation>Nessun salto in alto da %1: lì finisce la tavola</translation>
+    </message>
+    <message>
+        <source>No jump down from %1: the board ends there</source>
+        <translation>Nessun salto in basso da %1: lì finisce la tavola</translation>
+    </message>
+    <message>
+        <source>No jump left from %1 to %2: %2 is not empty</source>
+        <translation>Nessun salto a sinistra da %1 a %2: %2 non è vuota</translation>
+    </message>
+    <message>
+        <source>No jump right from %1 to %2: %2 is not empty</source>
+        <translation>Nessun salto a destra da %1 a %2: %2 non è vuota</translation>
+    </message>
+    <message>
+        <source>No jump up from %1 to %2: %2 is not empty</source>
+        <translation>Nessun salto in alto da %1 a %2: %2 non è vuota</translation>
+    </message>
+    <message>
+        <source>No jump down from %1 to %2: %2 is not empty</source>
+        <translation>Nessun salto in basso da %1 a %2: %2 non è vuota</translation>
+    </message>
+    <message>
+        <source>No jump left from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Nessun salto a sinistra da %1 a %2: nessuna biglia da scavalcare in %3</translation>
+    </message>
+    <message>
+        <source>No jump right from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Nessun salto a destra da %1 a %2: nessuna biglia da scavalcare in %3</translation>
+    </message>
+    <message>
+        <source>No jump up from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Nessun salto in alto da %1 a %2: nessuna biglia da scavalcare in %3</translation>
+    </message>
+    <message>
+        <source>No jump down from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Nessun salto in basso da %1 a %2: nessuna biglia da scavalcare in %3</translation>
+    </message>
+    <message>
+        <source>The board ends left of %1</source>
+        <translation>La tavola finisce a sinistra di %1</translation>
+    </message>
+    <message>
+        <source>The board ends right of %1</source>
+        <translation>La tavola finisce a destra di %1</translation>
+    </message>
+    <message>
+        <source>The board ends above %1</source>
+        <translation>La tavola finisce sopra %1</translation>
+    </message>
+    <message>
+        <source>The board ends below %1</source>
+        <translation>La tavola finisce sotto %1</translation>
+    </message>
+</context>
+<context>
     <name>BoxTitleBar</name>
     <message>
         <source>Close</source>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>No jump left from %1: the board ends there</source>
+        <translation>%1 から左へは跳べません：盤の端です</translation>
+    </message>
+    <message>
+        <source>No jump right from %1: the board ends there</source>
+        <translation>%1 から右へは跳べません：盤の端です</translation>
+    </message>
+    <message>
+        <source>No jump up from %1: the board ends there</source>
+        <translation>%1 から上へは跳べません：盤の端です</translation>
+    </message>
+    <message>
+        <source>No jump down from %1: the board ends there</source>
+        <translation>%1 から下へは跳べません：盤の端です</translation>
+    </message>
+    <message>
+        <source>No jump left from %1 to %2: %2 is not empty</source>
+        <translation>%1 から左の %2 へは跳べません：%2 は空いていません</translation>
+    </message>
+    <message>
+        <source>No jump right from %1 to %2: %2 is not empty</source>
+        <translation>%1 から右の %2 へは跳べません：%2 は空いていません</translation>
+    </message>
+    <message>
+        <source>No jump up from %1 to %2: %2 is not empty</source>
+        <translation>%1 から上の %2 へは跳べません：%2 は空いていません</translation>
+    </message>
+    <message>
+        <source>No jump down from %1 to %2: %2 is not empty</source>
+        <translation>%1 から下の %2 へは跳べません：%2 は空いていません</translation>
+    </message>
+    <message>
+        <source>No jump left from %1 to %2: no marble on %3 to jump over</source>
+        <translation>%1 から左の %2 へは跳べません：%3 に跳び越えるビー玉がありません</translation>
+    </message>
+    <message>
+        <source>No jump right from %1 to %2: no marble on %3 to jump over</source>
+        <translation>%1 から右の %2 へは跳べません：%3 に跳び越えるビー玉がありません</translation>
+    </message>
+    <message>
+        <source>No jump up from %1 to %2: no marble on %3 to jump over</source>
+        <translation>%1 から上の %2 へは跳べません：%3 に跳び越えるビー玉がありません</translation>
+    </message>
+    <message>
+        <source>No jump down from %1 to %2: no marble on %3 to jump over</source>
+        <translation>%1 から下の %2 へは跳べません：%3 に跳び越えるビー玉がありません</translation>
+    </message>
+    <message>
+        <source>The board ends left of %1</source>
+        <translation>%1 の左で盤が終わります</translation>
+    </message>
+    <message>
+        <source>The board ends right of %1</source>
+        <translation>%1 の右で盤が終わります</translation>
+    </message>
+    <message>
+        <source>The board ends above %1</source>
+        <translation>%1 の上で盤が終わります</translation>
+    </message>
+    <message>
+        <source>The board ends below %1</source>
+        <translation>%1 の下で盤が終わります</translation>
+    </message>
+</context>
+<context>
     <name>BoxTitleBar</name>
     <message>
         <source>Close</source>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>No jump left from %1: the board ends there</source>
+        <translation>Geen sprong naar links vanaf %1: daar houdt het bord op</translation>
+    </message>
+    <message>
+        <source>No jump right from %1: the board ends there</source>
+        <translation>Geen sprong naar rechts vanaf %1: daar houdt het bord op</translation>
+    </message>
+    <message>
+        <source>No jump up from %1: the board ends there</source>
+        <translation>Geen sprong omhoog vanaf %1: daar houdt het bord op</translation>
+    </message>
+    <message>
+        <source>No jump down from %1: the board ends there</source>
+        <translation>Geen sprong omlaag vanaf %1: daar houdt het bord op</translation>
+    </message>
+    <message>
+        <source>No jump left from %1 to %2: %2 is not empty</source>
+        <translation>Geen sprong naar links van %1 naar %2: %2 is niet leeg</translation>
+    </message>
+    <message>
+        <source>No jump right from %1 to %2: %2 is not empty</source>
+        <translation>Geen sprong naar rechts van %1 naar %2: %2 is niet leeg</translation>
+    </message>
+    <message>
+        <source>No jump up from %1 to %2: %2 is not empty</source>
+        <translation>Geen sprong omhoog van %1 naar %2: %2 is niet leeg</translation>
+    </message>
+    <message>
+        <source>No jump down from %1 to %2: %2 is not empty</source>
+        <translation>Geen sprong omlaag van %1 naar %2: %2 is niet leeg</translation>
+    </message>
+    <message>
+        <source>No jump left from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Geen sprong naar links van %1 naar %2: geen knikker op %3 om over te springen</translation>
+    </message>
+    <message>
+        <source>No jump right from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Geen sprong naar rechts van %1 naar %2: geen knikker op %3 om over te springen</translation>
+    </message>
+    <message>
+        <source>No jump up from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Geen sprong omhoog van %1 naar %2: geen knikker op %3 om over te springen</translation>
+    </message>
+    <message>
+        <source>No jump down from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Geen sprong omlaag van %1 naar %2: geen knikker op %3 om over te springen</translation>
+    </message>
+    <message>
+        <source>The board ends left of %1</source>
+        <translation>Links van %1 houdt het bord op</translation>
+    </message>
+    <message>
+        <source>The board ends right of %1</source>
+        <translation>Rechts van %1 houdt het bord op</translation>
+    </message>
+    <message>
+        <source>The board ends above %1</source>
+        <translation>Boven %1 houdt het bord op</translation>
+    </message>
+    <message>
+        <source>The board ends below %1</source>
+        <translation>Onder %1 houdt het bord op</translation>
+    </message>
+</context>
+<context>
     <name>BoxTitleBar</name>
     <message>
         <source>Close</source>

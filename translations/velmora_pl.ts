@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>No jump left from %1: the board ends there</source>
+        <translation>Brak skoku w lewo z %1: tam kończy się plansza</translation>
+    </message>
+    <message>
+        <source>No jump right from %1: the board ends there</source>
+        <translation>Brak skoku w prawo z %1: tam kończy się plansza</translation>
+    </message>
+    <message>
+        <source>No jump up from %1: the board ends there</source>
+        <translation>Brak skoku w górę z %1: tam kończy się plansza</translation>
+    </message>
+    <message>
+        <source>No jump down from %1: the board ends there</source>
+        <translation>Brak skoku w dół z %1: tam kończy się plansza</translation>
+    </message>
+    <message>
+        <source>No jump left from %1 to %2: %2 is not empty</source>
+        <translation>Brak skoku w lewo z %1 na %2: %2 nie jest puste</translation>
+    </message>
+    <message>
+        <source>No jump right from %1 to %2: %2 is not empty</source>
+        <translation>Brak skoku w prawo z %1 na %2: %2 nie jest puste</translation>
+    </message>
+    <message>
+        <source>No jump up from %1 to %2: %2 is not empty</source>
+        <translation>Brak skoku w górę z %1 na %2: %2 nie jest puste</translation>
+    </message>
+    <message>
+        <source>No jump down from %1 to %2: %2 is not empty</source>
+        <translation>Brak skoku w dół z %1 na %2: %2 nie jest puste</translation>
+    </message>
+    <message>
+        <source>No jump left from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Brak skoku w lewo z %1 na %2: na %3 nie ma kulki do przeskoczenia</translation>
+    </message>
+    <message>
+        <source>No jump right from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Brak skoku w prawo z %1 na %2: na %3 nie ma kulki do przeskoczenia</translation>
+    </message>
+    <message>
+        <source>No jump up from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Brak skoku w górę z %1 na %2: na %3 nie ma kulki do przeskoczenia</translation>
+    </message>
+    <message>
+        <source>No jump down from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Brak skoku w dół z %1 na %2: na %3 nie ma kulki do przeskoczenia</translation>
+    </message>
+    <message>
+        <source>The board ends left of %1</source>
+        <translation>Plansza kończy się na lewo od %1</translation>
+    </message>
+    <message>
+        <source>The board ends right of %1</source>
+        <translation>Plansza kończy się na prawo od %1</translation>
+    </message>
+    <message>
+        <source>The board ends above %1</source>
+        <translation>Plansza kończy się nad %1</translation>
+    </message>
+    <message>
+        <source>The board ends below %1</source>
+        <translation>Plansza kończy się pod %1</translation>
+    </message>
+</context>
+<context>
     <name>BoxTitleBar</name>
     <message>
         <source>Close</source>

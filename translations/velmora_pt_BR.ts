@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>No jump left from %1: the board ends there</source>
+        <translation>Nenhum salto para a esquerda a partir de %1: o tabuleiro termina ali</translation>
+    </message>
+    <message>
+        <source>No jump right from %1: the board ends there</source>
+        <translation>Nenhum salto para a direita a partir de %1: o tabuleiro termina ali</translation>
+    </message>
+    <message>
+        <source>No jump up from %1: the board ends there</source>
+        <translation>Nenhum salto para cima a partir de %1: o tabuleiro termina ali</translation>
+    </message>
+    <message>
+        <source>No jump down from %1: the board ends there</source>
+        <translation>Nenhum salto para baixo a partir de %1: o tabuleiro termina ali</translation>
+    </message>
+    <message>
+        <source>No jump left from %1 to %2: %2 is not empty</source>
+        <translation>Nenhum salto para a esquerda de %1 para %2: %2 não está vazio</translation>
+    </message>
+    <message>
+        <source>No jump right from %1 to %2: %2 is not empty</source>
+        <translation>Nenhum salto para a direita de %1 para %2: %2 não está vazio</translation>
+    </message>
+    <message>
+        <source>No jump up from %1 to %2: %2 is not empty</source>
+        <translation>Nenhum salto para cima de %1 para %2: %2 não está vazio</translation>
+    </message>
+    <message>
+        <source>No jump down from %1 to %2: %2 is not empty</source>
+        <translation>Nenhum salto para baixo de %1 para %2: %2 não está vazio</translation>
+    </message>
+    <message>
+        <source>No jump left from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Nenhum salto para a esquerda de %1 para %2: não há bolinha em %3 para pular</translation>
+    </message>
+    <message>
+        <source>No jump right from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Nenhum salto para a direita de %1 para %2: não há bolinha em %3 para pular</translation>
+    </message>
+    <message>
+        <source>No jump up from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Nenhum salto para cima de %1 para %2: não há bolinha em %3 para pular</translation>
+    </message>
+    <message>
+        <source>No jump down from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Nenhum salto para baixo de %1 para %2: não há bolinha em %3 para pular</translation>
+    </message>
+    <message>
+        <source>The board ends left of %1</source>
+        <translation>O tabuleiro termina à esquerda de %1</translation>
+    </message>
+    <message>
+        <source>The board ends right of %1</source>
+        <translation>O tabuleiro termina à direita de %1</translation>
+    </message>
+    <message>
+        <source>The board ends above %1</source>
+        <translation>O tabuleiro termina acima de %1</translation>
+    </message>
+    <message>
+        <source>The board ends below %1</source>
+        <translation>O tabuleiro termina abaixo de %1</translation>
+    </message>
+</context>
+<context>
     <name>BoxTitleBar</name>
     <message>
         <source>Close</source>

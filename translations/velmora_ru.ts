@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>No jump left from %1: the board ends there</source>
+        <translation>Нет прыжка влево с %1: там кончается доска</translation>
+    </message>
+    <message>
+        <source>No jump right from %1: the board ends there</source>
+        <translation>Нет прыжка вправо с %1: там кончается доска</translation>
+    </message>
+    <message>
+        <source>No jump up from %1: the board ends there</source>
+        <translation>Нет прыжка вверх с %1: там кончается доска</translation>
+    </message>
+    <message>
+        <source>No jump down from %1: the board ends there</source>
+        <translation>Нет прыжка вниз с %1: там кончается доска</translation>
+    </message>
+    <message>
+        <source>No jump left from %1 to %2: %2 is not empty</source>
+        <translation>Нет прыжка влево с %1 на %2: %2 не пуста</translation>
+    </message>
+    <message>
+        <source>No jump right from %1 to %2: %2 is not empty</source>
+        <translation>Нет прыжка вправо с %1 на %2: %2 не пуста</translation>
+    </message>
+    <message>
+        <source>No jump up from %1 to %2: %2 is not empty</source>
+        <translation>Нет прыжка вверх с %1 на %2: %2 не пуста</translation>
+    </message>
+    <message>
+        <source>No jump down from %1 to %2: %2 is not empty</source>
+        <translation>Нет прыжка вниз с %1 на %2: %2 не пуста</translation>
+    </message>
+    <message>
+        <source>No jump left from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Нет прыжка влево с %1 на %2: на %3 нет шарика, чтобы его перепрыгнуть</translation>
+    </message>
+    <message>
+        <source>No jump right from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Нет прыжка вправо с %1 на %2: на %3 нет шарика, чтобы его перепрыгнуть</translation>
+    </message>
+    <message>
+        <source>No jump up from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Нет прыжка вверх с %1 на %2: на %3 нет шарика, чтобы его перепрыгнуть</translation>
+    </message>
+    <message>
+        <source>No jump down from %1 to %2: no marble on %3 to jump over</source>
+        <translation>Нет прыжка вниз с %1 на %2: на %3 нет шарика, чтобы его перепрыгнуть</translation>
+    </message>
+    <message>
+        <source>The board ends left of %1</source>
+        <translation>Слева от %1 доска кончается</translation>
+    </message>
+    <message>
+        <source>The board ends right of %1</source>
+        <translation>Справа от %1 доска кончается</translation>
+    </message>
+    <message>
+        <source>The board ends above %1</source>
+        <translation>Над %1 доска кончается</translation>
+    </message>
+    <message>
+        <source>The board ends below %1</source>
+        <translation>Под %1 доска кончается</translation>
+    </message>
+</context>
+<context>
     <name>BoxTitleBar</name>
     <message>
         <source>Close</source>

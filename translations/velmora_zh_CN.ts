@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>No jump left from %1: the board ends there</source>
+        <translation>不能从 %1 向左跳：棋盘到头了</translation>
+    </message>
+    <message>
+        <source>No jump right from %1: the board ends there</source>
+        <translation>不能从 %1 向右跳：棋盘到头了</translation>
+    </message>
+    <message>
+        <source>No jump up from %1: the board ends there</source>
+        <translation>不能从 %1 向上跳：棋盘到头了</translation>
+    </message>
+    <message>
+        <source>No jump down from %1: the board ends there</source>
+        <translation>不能从 %1 向下跳：棋盘到头了</translation>
+    </message>
+    <message>
+        <source>No jump left from %1 to %2: %2 is not empty</source>
+        <translation>不能从 %1 向左跳到 %2：%2 不是空的</translation>
+    </message>
+    <message>
+        <source>No jump right from %1 to %2: %2 is not empty</source>
+        <translation>不能从 %1 向右跳到 %2：%2 不是空的</translation>
+    </message>
+    <message>
+        <source>No jump up from %1 to %2: %2 is not empty</source>
+        <translation>不能从 %1 向上跳到 %2：%2 不是空的</translation>
+    </message>
+    <message>
+        <source>No jump down from %1 to %2: %2 is not empty</source>
+        <translation>不能从 %1 向下跳到 %2：%2 不是空的</translation>
+    </message>
+    <message>
+        <source>No jump left from %1 to %2: no marble on %3 to jump over</source>
+        <translation>不能从 %1 向左跳到 %2：%3 上没有可跳过的弹珠</translation>
+    </message>
+    <message>
+        <source>No jump right from %1 to %2: no marble on %3 to jump over</source>
+        <translation>不能从 %1 向右跳到 %2：%3 上没有可跳过的弹珠</translation>
+    </message>
+    <message>
+        <source>No jump up from %1 to %2: no marble on %3 to jump over</source>
+        <translation>不能从 %1 向上跳到 %2：%3 上没有可跳过的弹珠</translation>
+    </message>
+    <message>
+        <source>No jump down from %1 to %2: no marble on %3 to jump over</source>
+        <translation>不能从 %1 向下跳到 %2：%3 上没有可跳过的弹珠</translation>
+    </message>
+    <message>
+        <source>The board ends left of %1</source>
+        <translation>%1 的左边是棋盘边缘</translation>
+    </message>
+    <message>
+        <source>The board ends right of %1</source>
+        <translation>%1 的右边是棋盘边缘</translation>
+    </message>
+    <message>
+        <source>The board ends above %1</source>
+        <translation>%1 的上边是棋盘边缘</translation>
+    </message>
+    <message>
+        <source>The board ends below %1</source>
+        <translation>%1 的下边是棋盘边缘</translation>
+    </message>
+</context>
+<context>
     <name>BoxTitleBar</name>
     <message>
         <source>Close</source>
