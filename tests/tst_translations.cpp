@@ -162,7 +162,8 @@ void tst_Translations::everyLanguageIsThere()
 {
     const QString folder = qEnvironmentVariable("VELMORA_SOURCE_DIR") + QStringLiteral("/translations");
     QStringList sources = QDir(folder).entryList({QStringLiteral("velmora_*.ts")}, QDir::Files);
-    QStringList expected;
+    // English's file holds its plural forms.
+    QStringList expected{QStringLiteral("velmora_en.ts")};
     for (const QString& language : kLanguages)
         expected.append(QStringLiteral("velmora_%1.ts").arg(language));
     sources.sort();
@@ -176,6 +177,7 @@ void tst_Translations::everyMessageTranslated_data()
 {
     QTest::addColumn<QString>("path");
     const QString folder = qEnvironmentVariable("VELMORA_SOURCE_DIR") + QStringLiteral("/translations");
+    QTest::addRow("en plurals") << folder + QStringLiteral("/velmora_en.ts");
     for (const QString& language : kLanguages) {
         QTest::addRow("%s", qPrintable(language)) << folder + QStringLiteral("/velmora_%1.ts").arg(language);
         QTest::addRow("%s desktop", qPrintable(language))
@@ -187,7 +189,7 @@ void tst_Translations::everyMessageTranslated()
 {
     QFETCH(QString, path);
     const QList<Message> messages = messagesOf(path);
-    QVERIFY2(!messages.isEmpty(), qPrintable(path));
+    QVERIFY2(!messages.isEmpty() || path.endsWith(QLatin1String("_en.ts")), qPrintable(path));
     for (const Message& message : messages) {
         const QString where = message.context + QStringLiteral(": ") + message.source;
         QVERIFY2(message.state.isEmpty(), qPrintable(message.state + QStringLiteral(" ") + where));

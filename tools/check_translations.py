@@ -4,7 +4,11 @@ metainfo is translated in every language: no message unfinished, none that
 the code or the templates no longer have, none that they have missing.
 
 Usage: check_translations.py --lupdate LUPDATE --code FOLDER... \
-    --desktop-template FILE --metainfo-template FILE --program TS... --desktop TS...
+    --desktop-template FILE --metainfo-template FILE --program TS... \
+    --plurals TS --desktop TS...
+
+--plurals names the source language's file, which holds its plural forms
+alone.
 """
 
 import argparse
@@ -49,18 +53,20 @@ def main():
     parser.add_argument("--desktop-template", required=True)
     parser.add_argument("--metainfo-template", required=True)
     parser.add_argument("--program", nargs="+", required=True)
+    parser.add_argument("--plurals", required=True)
     parser.add_argument("--desktop", nargs="+", required=True)
     arguments = parser.parse_args()
 
     faults = []
     with tempfile.TemporaryDirectory() as folder:
-        for ts_file in arguments.program:
+        sources = [(ts_file, []) for ts_file in arguments.program] + [(arguments.plurals, ["-pluralonly"])]
+        for ts_file, options in sources:
             # lupdate marks what the code no longer has obsolete and adds
             # what it lacks unfinished.
             copy = os.path.join(folder, os.path.basename(ts_file))
             shutil.copyfile(ts_file, copy)
-            subprocess.run([arguments.lupdate, "-silent", "-locations", "none", "-I", ".", *arguments.code, "-ts", copy],
-                           check=True)
+            subprocess.run([arguments.lupdate, "-silent", "-locations", "none", *options, "-I", ".", *arguments.code,
+                            "-ts", copy], check=True)
             faults += [f"{ts_file}: {fault}" for fault in faults_of(copy)]
 
     with open(arguments.desktop_template, encoding="utf-8") as template:

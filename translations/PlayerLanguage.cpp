@@ -49,20 +49,19 @@ QString playerLanguage()
 
 PlayerLanguage::PlayerLanguage() : language_(playerLanguage())
 {
-    // A file that cannot be read leaves its texts in English.
-    if (language_ != QLatin1String("en"))
-        static_cast<void>(program_.load(QStringLiteral("velmora_") + language_, kProgramFolder));
+    // English's own file holds its plural forms alone. A file that cannot
+    // be read leaves its texts as the code has them.
+    static_cast<void>(program_.load(QStringLiteral("velmora_") + language_, kProgramFolder));
 }
 
 void PlayerLanguage::install()
 {
-    if (language_ == QLatin1String("en"))
-        return;
     if (!program_.isEmpty())
         QCoreApplication::installTranslator(&program_);
     // On Windows Qt's translations lie beside the program, whose folder is
     // known once the application object is.
-    if (qt_.load(QStringLiteral("qtbase_") + language_, platform::qtTranslationsFolder()))
+    if (language_ != QLatin1String("en")
+        && qt_.load(QStringLiteral("qtbase_") + language_, platform::qtTranslationsFolder()))
         QCoreApplication::installTranslator(&qt_);
 }
 
