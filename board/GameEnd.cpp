@@ -12,7 +12,7 @@ bool anyJumpLeft(const Occupancy& occupied)
             continue;
         for (const Direction direction : {Direction::Left, Direction::Right, Direction::Up, Direction::Down}) {
             const std::optional<std::int16_t> target = pointToward(source, direction, 2);
-            if (target && !occupied.test(static_cast<std::size_t>(*target)) && jumpedPoint(source, *target, occupied))
+            if (target && jumpedPoint(source, *target, occupied))
                 return true;
         }
     }

@@ -4,20 +4,42 @@
 
 namespace board {
 
-std::optional<std::int16_t> jumpedPoint(std::int16_t source, std::int16_t target, const Occupancy& occupied)
+namespace {
+
+bool holdsMarble(const Occupancy& occupied, std::int16_t point)
+{
+    return occupied.test(static_cast<std::size_t>(point));
+}
+
+// Source and target differ by 2 or by 14 when two apart, so the midpoint is
+// exact.
+std::int16_t midpoint(std::int16_t source, std::int16_t target)
+{
+    return static_cast<std::int16_t>((source + target) / 2);
+}
+
+}
+
+JumpCheck checkJump(std::int16_t source, std::int16_t target, const Occupancy& occupied)
 {
     const int rowDistance = std::abs(rowOf(target) - rowOf(source));
     const int columnDistance = std::abs(columnOf(target) - columnOf(source));
     const bool vertical = rowDistance == 2 && columnDistance == 0;
     const bool horizontal = columnDistance == 2 && rowDistance == 0;
     if (!vertical && !horizontal)
-        return std::nullopt;
+        return JumpCheck::NotTwoApart;
+    if (holdsMarble(occupied, target))
+        return JumpCheck::TargetTaken;
+    if (!holdsMarble(occupied, midpoint(source, target)))
+        return JumpCheck::NothingToJumpOver;
+    return JumpCheck::Legal;
+}
 
-    // Source and target differ by 2 or by 14, so the midpoint is exact.
-    const auto jumped = static_cast<std::int16_t>((source + target) / 2);
-    if (!occupied.test(static_cast<std::size_t>(jumped)))
+std::optional<std::int16_t> jumpedPoint(std::int16_t source, std::int16_t target, const Occupancy& occupied)
+{
+    if (checkJump(source, target, occupied) != JumpCheck::Legal)
         return std::nullopt;
-    return jumped;
+    return midpoint(source, target);
 }
 
 }

@@ -4,7 +4,7 @@
 #include "board/BoardImage.h"
 #include "board/BorderCircle.h"
 #include "board/Instructions.h"
-#include "board/KeyboardCursor.h"
+#include "board/KeyboardPlay.h"
 #include "board/MarbleDrag.h"
 #include "board/MenuBarStops.h"
 #include "board/ModifierMask.h"
@@ -86,12 +86,7 @@ frmVelmora::frmVelmora()
     imgHole[0]->hide();
     imgMarble[0] = new BoardImage(QStringLiteral("imgMarble"), 0, client_);
 
-    cursor_ = new KeyboardCursor(client_);
-    // Whatever takes a marble off the board puts down a pick-up.
-    const auto putDown = [this] { cursor_->setPickedUp(false); };
-    connect(this, &frmVelmora::newGameStarted, cursor_, putDown);
-    connect(this, &frmVelmora::moveUndone, cursor_, putDown);
-    connect(this, &frmVelmora::moveRedone, cursor_, putDown);
+    keyboard_ = new KeyboardPlay(this);
     buildMenuBar();
     Form_Load();
     client_->setFocus();
@@ -257,6 +252,21 @@ void frmVelmora::imgHole_DragDrop(std::int16_t index, BoardImage* source)
         source->show();
 }
 
+bool frmVelmora::canUndo() const
+{
+    return mnuUndo->isEnabled();
+}
+
+bool frmVelmora::canRedo() const
+{
+    return mnuRedo->isEnabled();
+}
+
+const KeyboardCursor* frmVelmora::cursor() const
+{
+    return keyboard_->cursor();
+}
+
 bool frmVelmora::applyMove(std::int16_t from, std::int16_t target)
 {
     const std::optional<std::int16_t> jumped = board::jumpedPoint(from, target, occupancy());
@@ -341,14 +351,22 @@ board::Occupancy frmVelmora::occupancy() const
 bool frmVelmora::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (watched == client_ && keyboard_->keyOffered(static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
     case QEvent::KeyPress:
-        return (watched == client_ && boardKey(static_cast<QKeyEvent*>(event))) || QWidget::eventFilter(watched, event);
+    case QEvent::KeyRelease:
+        return (watched == client_ && keyboard_->keyDelivered(static_cast<QKeyEvent*>(event)))
+            || QWidget::eventFilter(watched, event);
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop: return routeDrop(watched, static_cast<QDropEvent*>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-        hideCursor();
+        keyboard_->hideCursor();
         const auto* press = static_cast<QMouseEvent*>(event);
         const std::int16_t shift = board::modifierMask(press->modifiers());
         const QPoint at = press->position().toPoint();
@@ -394,87 +412,6 @@ bool frmVelmora::routeDrop(QObject* watched, QDropEvent* event)
             Form_DragDrop(source);
     }
     return true;
-}
-
-bool frmVelmora::boardKey(const QKeyEvent* key)
-{
-    using board::Direction;
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    // The same keys on every platform, whatever its own undo and redo keys.
-    const bool ctrl = modifiers == Qt::ControlModifier;
-    if (ctrl && key->key() == Qt::Key_Z) {
-        UndoMove();
-        return true;
-    }
-    if ((ctrl && key->key() == Qt::Key_Y)
-        || (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_Z)) {
-        RedoMove();
-        return true;
-    }
-    std::optional<Direction> direction;
-    switch (key->key()) {
-    case Qt::Key_Left: direction = Direction::Left; break;
-    case Qt::Key_Right: direction = Direction::Right; break;
-    case Qt::Key_Up: direction = Direction::Up; break;
-    case Qt::Key_Down: direction = Direction::Down; break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape: break;
-    default: return false;
-    }
-    if (modifiers != Qt::NoModifier)
-        return false;
-    // The first key only shows where the cursor stands.
-    if (cursor_->isHidden()) {
-        cursor_->show();
-        cursor_->raise();
-        return true;
-    }
-    if (direction) {
-        if (cursor_->isPickedUp())
-            jumpPickedUpMarble(*direction);
-        else
-            stepCursor(*direction);
-    } else if (cursor_->isPickedUp()) {
-        cursor_->setPickedUp(false);
-        emit pickUpChanged();
-    } else if (key->key() != Qt::Key_Escape && occupancy().test(static_cast<std::size_t>(cursor_->point()))) {
-        prepareDropCue();
-        cursor_->setPickedUp(true);
-        emit pickUpChanged();
-    }
-    return true;
-}
-
-void frmVelmora::stepCursor(board::Direction direction)
-{
-    const std::optional<std::int16_t> next = board::pointToward(cursor_->point(), direction);
-    if (!next)
-        return;
-    cursor_->moveTo(*next);
-    emit cursorMoved();
-}
-
-void frmVelmora::jumpPickedUpMarble(board::Direction direction)
-{
-    const std::int16_t source = cursor_->point();
-    // Only an empty hole can take a jump, as a drop only reaches a hole where
-    // no marble lies.
-    const std::optional<std::int16_t> target = board::pointToward(source, direction, 2);
-    if (!target || occupancy().test(static_cast<std::size_t>(*target)) || !applyMove(source, *target)) {
-        emit jumpRefused(source, direction);
-        return;
-    }
-    cursor_->setPickedUp(false);
-    cursor_->moveTo(*target);
-    emit cursorMoved();
-}
-
-void frmVelmora::hideCursor()
-{
-    cursor_->setPickedUp(false);
-    cursor_->hide();
 }
 
 void frmVelmora::beginMarbleDrag(BoardImage* marble)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "board/BoardGeometry.h"
-#include "board/KeyboardStep.h"
 #include "board/MoveHistory.h"
 
 #include <QWidget>
@@ -11,8 +10,8 @@
 class BoardImage;
 class BorderCircle;
 class KeyboardCursor;
+class KeyboardPlay;
 class QAction;
-class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -38,17 +37,27 @@ public:
     void Form_MouseDown(Qt::MouseButton button, std::int16_t shift, int x, int y);
     void imgHole_MouseDown(std::int16_t index, Qt::MouseButton button, std::int16_t shift, int x, int y);
 
+    // The move rule, for a drop and for a jump from the keyboard alike:
+    // makes the move when it is a jump and tells whether it was.
+    bool applyMove(std::int16_t source, std::int16_t target);
+    // A marble picked up, by mouse or key, will soon drop: its cue should not
+    // wait for the sound player to load.
+    void prepareDropCue() const;
+
     // The game state, for reading.
     std::int16_t dragIndex() const { return intDragIndex; }
     std::int16_t marblesLeft() const { return intMarblesLeft; }
     std::int16_t moveNo() const { return intMoveNo; }
+    bool canUndo() const;
+    bool canRedo() const;
     const board::MoveHistory& moves() const { return intMoves; }
     board::Occupancy occupancy() const;
     BoardImage* marbleImage(std::int16_t point) const { return imgMarble[static_cast<std::size_t>(point)]; }
     BoardImage* holeImage(std::int16_t point) const { return imgHole[static_cast<std::size_t>(point)]; }
     QLabel* counter() const { return lblMarblesLeft; }
     QWidget* client() const { return client_; }
-    const KeyboardCursor* cursor() const { return cursor_; }
+    const KeyboardPlay* keyboard() const { return keyboard_; }
+    const KeyboardCursor* cursor() const;
 
 signals:
     // The window has been closed; the program ends with it.
@@ -58,9 +67,6 @@ signals:
     void moveMade(board::MoveRecord move);
     void moveUndone(board::MoveRecord move);
     void moveRedone(board::MoveRecord move);
-    void jumpRefused(std::int16_t source, board::Direction direction);
-    void cursorMoved();
-    void pickUpChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,19 +88,8 @@ private:
     // The drag is over and its marble shows in its own hole again.
     void putMarbleBack(BoardImage* marble);
     bool routeDrop(QObject* watched, QDropEvent* event);
-    // The move rule, for a drop and for a jump from the keyboard alike:
-    // makes the move when it is a jump and tells whether it was.
-    bool applyMove(std::int16_t source, std::int16_t target);
-    // The board's keys; false for a key the board does not take.
-    bool boardKey(const QKeyEvent* key);
-    void stepCursor(board::Direction direction);
-    void jumpPickedUpMarble(board::Direction direction);
-    void hideCursor();
     void placeCounterAt(std::int16_t point);
     void showMarblesLeft();
-    // A marble picked up, by mouse or key, will soon drop: its cue should not
-    // wait for the sound player to load.
-    void prepareDropCue() const;
     void playDropCue() const;
     void setMarbleVisible(std::int16_t point, bool visible);
     bool isMarbleImage(QObject* object) const;
@@ -104,7 +99,7 @@ private:
     QWidget* client_ = nullptr;
     BorderCircle* shpBorder = nullptr;
     QLabel* lblMarblesLeft = nullptr;
-    KeyboardCursor* cursor_ = nullptr;
+    KeyboardPlay* keyboard_ = nullptr;
     std::array<BoardImage*, board::kPointCount> imgHole{};
     std::array<BoardImage*, board::kPointCount> imgMarble{};
 

@@ -165,12 +165,12 @@ void tst_accessible_objects::noticeCarriesTheNews_data()
                                     << "k"
                                     << "No jump up from D3 to D1: D1 is not empty";
     QTest::newRow("the end, solved") << play::solution(31) << ""
-                                     << "D6 over D5 to D4, 1 marble left. One marble left, in the centre";
+                                     << "D6 over D5 to D4. One marble left, in the centre";
     QTest::newRow("the end, redone") << play::solution(31) << "ur"
-                                     << "Made again: D6 over D5 to D4, 1 marble left. One marble left, in the centre";
+                                     << "Made again: D6 over D5 to D4. One marble left, in the centre";
     QTest::newRow("the end, stuck early") << "26>24 23>25 21>23 10>24 31>17 45>31"
                                           << ""
-                                          << "D7 over D6 to D5, 26 marbles left. No moves left, 26 marbles left";
+                                          << "D7 over D6 to D5. No moves left, 26 marbles left";
 }
 
 void tst_accessible_objects::noticeCarriesTheNews()
@@ -178,9 +178,14 @@ void tst_accessible_objects::noticeCarriesTheNews()
     QFETCH(QString, moves);
     QFETCH(QString, then);
     QFETCH(QString, news);
-    for (const board::MoveRecord& move : play::moves(moves))
+    // Each move and step an event of its own, whose news is told before the
+    // next one comes.
+    for (const board::MoveRecord& move : play::moves(moves)) {
         play::jump(*window_, move);
+        QCoreApplication::processEvents();
+    }
     for (const QChar step : then) {
+        QCoreApplication::processEvents();
         if (step == u'u') {
             window_->UndoMove();
         } else if (step == u'r') {
@@ -188,14 +193,17 @@ void tst_accessible_objects::noticeCarriesTheNews()
         } else if (step == u'n') {
             window_->NewGame();
         } else {
-            for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Up, Qt::Key_Space, Qt::Key_Up})
+            for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Up, Qt::Key_Space, Qt::Key_Up}) {
                 QTest::keyClick(window_->client(), key);
+                QCoreApplication::processEvents();
+            }
         }
     }
     QAccessibleInterface* board = readerOf(window_->client());
     QAccessibleInterface* notice = board->child(board->childCount() - 1);
     QCOMPARE(notice->role(), QAccessible::Notification);
-    QCOMPARE(notice->text(QAccessible::Name), news);
+    // All the news of one event, told once it is all in.
+    QTRY_COMPARE(notice->text(QAccessible::Name), news);
     // Told, never drawn.
     QVERIFY(notice->state().invisible);
 }

@@ -1,31 +1,27 @@
 #include "board/accessible/Announcements.h"
 
 #include "board/GameEnd.h"
+#include "board/MoveRule.h"
+
+#include <QCoreApplication>
 
 namespace board::accessible {
 
 namespace {
 
-QString directionName(Direction direction)
+QString translated(const char* text)
 {
-    switch (direction) {
-    case Direction::Left: return QStringLiteral("left");
-    case Direction::Right: return QStringLiteral("right");
-    case Direction::Up: return QStringLiteral("up");
-    case Direction::Down: return QStringLiteral("down");
-    }
-    return {};
-}
-
-QString moveText(MoveRecord move)
-{
-    return QStringLiteral("%1 over %2 to %3")
-        .arg(pointName(move.source), pointName(move.jumped()), pointName(move.target));
+    return QCoreApplication::translate("Announcements", text);
 }
 
 bool holdsMarble(const Occupancy& occupied, std::int16_t point)
 {
     return occupied.test(static_cast<std::size_t>(point));
+}
+
+std::size_t directionIndex(Direction direction)
+{
+    return static_cast<std::size_t>(direction);
 }
 
 }
@@ -38,53 +34,120 @@ QString pointName(std::int16_t point)
 QString holeName(std::int16_t point, Holds holds)
 {
     switch (holds) {
-    case Holds::Empty: return pointName(point) + QStringLiteral(", empty");
-    case Holds::Marble: return pointName(point) + QStringLiteral(", marble");
-    case Holds::PickedUp: return pointName(point) + QStringLiteral(", marble, picked up");
+    //: A hole of the board by its name, D4 in the centre.
+    case Holds::Empty: return translated("%1, empty").arg(pointName(point));
+    case Holds::Marble: return translated("%1, marble").arg(pointName(point));
+    case Holds::PickedUp: return translated("%1, marble, picked up").arg(pointName(point));
     }
     return {};
 }
 
 QString marblesLeftText(int count)
 {
-    return count == 1 ? QStringLiteral("1 marble left") : QStringLiteral("%1 marbles left").arg(count);
+    return count == 1 ? translated("1 marble left") : translated("%1 marbles left").arg(count);
 }
 
 QString boardSummary(const Occupancy& occupied)
 {
     const auto count = static_cast<int>(occupied.count());
-    QString summary = count == 1 ? QStringLiteral("1 marble") : QStringLiteral("%1 marbles").arg(count);
-    if (!holdsMarble(occupied, kCentre))
-        summary += QStringLiteral(", centre empty");
-    return summary;
+    if (holdsMarble(occupied, kCentre))
+        return count == 1 ? translated("1 marble") : translated("%1 marbles").arg(count);
+    return count == 1 ? translated("1 marble, centre empty") : translated("%1 marbles, centre empty").arg(count);
 }
 
 QString jumpText(MoveRecord move, int marblesLeft)
 {
-    return moveText(move) + QStringLiteral(", ") + marblesLeftText(marblesLeft);
+    //: A jump and the count after it: "D2 over D3 to D4, 31 marbles left".
+    return translated("%1, %2").arg(moveText(move), marblesLeftText(marblesLeft));
 }
 
 QString undoText(MoveRecord move, int marblesLeft)
 {
-    return QStringLiteral("Taken back: ") + jumpText(move, marblesLeft);
+    return translated("Taken back: %1").arg(jumpText(move, marblesLeft));
 }
 
 QString redoText(MoveRecord move, int marblesLeft)
 {
-    return QStringLiteral("Made again: ") + jumpText(move, marblesLeft);
+    return translated("Made again: %1").arg(jumpText(move, marblesLeft));
+}
+
+QString moveText(MoveRecord move)
+{
+    //: A jump: the marble's hole, the hole jumped over, the hole it lands in.
+    return translated("%1 over %2 to %3").arg(pointName(move.source), pointName(move.jumped()), pointName(move.target));
+}
+
+QString lastRedoText(MoveRecord move)
+{
+    return translated("Made again: %1").arg(moveText(move));
 }
 
 QString refusedJumpText(std::int16_t source, Direction direction, const Occupancy& occupied)
 {
-    const QString refusal = QStringLiteral("No jump %1 from %2").arg(directionName(direction), pointName(source));
+    // One whole sentence for each way and each reason, for translators.
+    static const char* const offTheBoard[] = {
+        QT_TRANSLATE_NOOP("Announcements", "No jump left from %1: the board ends there"),
+        QT_TRANSLATE_NOOP("Announcements", "No jump right from %1: the board ends there"),
+        QT_TRANSLATE_NOOP("Announcements", "No jump up from %1: the board ends there"),
+        QT_TRANSLATE_NOOP("Announcements", "No jump down from %1: the board ends there"),
+    };
+    static const char* const ontoAMarble[] = {
+        QT_TRANSLATE_NOOP("Announcements", "No jump left from %1 to %2: %2 is not empty"),
+        QT_TRANSLATE_NOOP("Announcements", "No jump right from %1 to %2: %2 is not empty"),
+        QT_TRANSLATE_NOOP("Announcements", "No jump up from %1 to %2: %2 is not empty"),
+        QT_TRANSLATE_NOOP("Announcements", "No jump down from %1 to %2: %2 is not empty"),
+    };
+    static const char* const overAHole[] = {
+        QT_TRANSLATE_NOOP("Announcements", "No jump left from %1 to %2: no marble on %3 to jump over"),
+        QT_TRANSLATE_NOOP("Announcements", "No jump right from %1 to %2: no marble on %3 to jump over"),
+        QT_TRANSLATE_NOOP("Announcements", "No jump up from %1 to %2: no marble on %3 to jump over"),
+        QT_TRANSLATE_NOOP("Announcements", "No jump down from %1 to %2: no marble on %3 to jump over"),
+    };
+    const std::size_t way = directionIndex(direction);
     const std::optional<std::int16_t> target = pointToward(source, direction, 2);
     if (!target)
-        return refusal + QStringLiteral(": the board ends there");
-    const QString to = pointName(*target);
-    if (holdsMarble(occupied, *target))
-        return refusal + QStringLiteral(" to %1: %1 is not empty").arg(to);
+        return translated(offTheBoard[way]).arg(pointName(source));
     const std::int16_t over = *pointToward(source, direction);
-    return refusal + QStringLiteral(" to %1: no marble on %2 to jump over").arg(to, pointName(over));
+    if (checkJump(source, *target, occupied) == JumpCheck::TargetTaken)
+        return translated(ontoAMarble[way]).arg(pointName(source), pointName(*target));
+    return translated(overAHole[way]).arg(pointName(source), pointName(*target), pointName(over));
+}
+
+QString edgeText(std::int16_t point, Direction direction)
+{
+    static const char* const edges[] = {
+        QT_TRANSLATE_NOOP("Announcements", "The board ends left of %1"),
+        QT_TRANSLATE_NOOP("Announcements", "The board ends right of %1"),
+        QT_TRANSLATE_NOOP("Announcements", "The board ends above %1"),
+        QT_TRANSLATE_NOOP("Announcements", "The board ends below %1"),
+    };
+    return translated(edges[directionIndex(direction)]).arg(pointName(point));
+}
+
+QString nothingToPickUpText(std::int16_t point)
+{
+    return translated("No marble on %1 to pick up").arg(pointName(point));
+}
+
+QString nothingToUndoText()
+{
+    return translated("Nothing to take back");
+}
+
+QString nothingToRedoText()
+{
+    return translated("Nothing to make again");
+}
+
+QString putDownText()
+{
+    //: The marble picked up by the keyboard is no longer held.
+    return translated("Marble put down");
+}
+
+QString newGameText(const Occupancy& occupied)
+{
+    return translated("New game, %1").arg(boardSummary(occupied));
 }
 
 std::optional<QString> gameEndText(const Occupancy& occupied)
@@ -93,12 +156,12 @@ std::optional<QString> gameEndText(const Occupancy& occupied)
         return std::nullopt;
     const auto count = static_cast<int>(occupied.count());
     if (count != 1)
-        return QStringLiteral("No moves left, ") + marblesLeftText(count);
+        return translated("No moves left, %1").arg(marblesLeftText(count));
     if (holdsMarble(occupied, kCentre))
-        return QStringLiteral("One marble left, in the centre");
+        return translated("One marble left, in the centre");
     for (std::int16_t point = 1; point < kPointCount; ++point) {
         if (holdsMarble(occupied, point))
-            return QStringLiteral("One marble left, at ") + pointName(point);
+            return translated("One marble left, at %1").arg(pointName(point));
     }
     return std::nullopt;
 }

@@ -26,8 +26,21 @@ QString boardSummary(const Occupancy& occupied);
 QString jumpText(MoveRecord move, int marblesLeft);
 QString undoText(MoveRecord move, int marblesLeft);
 QString redoText(MoveRecord move, int marblesLeft);
+// The move that ends the game, said before the end that carries the count:
+// "D2 over D3 to D4", "Made again: D2 over D3 to D4".
+QString moveText(MoveRecord move);
+QString lastRedoText(MoveRecord move);
+// "New game, 32 marbles, centre empty".
+QString newGameText(const Occupancy& occupied);
 // Why the marble on source did not jump that way.
 QString refusedJumpText(std::int16_t source, Direction direction, const Occupancy& occupied);
+// Keys that change nothing say why.
+QString edgeText(std::int16_t point, Direction direction);
+QString nothingToPickUpText(std::int16_t point);
+QString nothingToUndoText();
+QString nothingToRedoText();
+// A new game, an undo or a redo put the picked-up marble down.
+QString putDownText();
 // Once no jump is left: how the game ended; nothing while one is left.
 std::optional<QString> gameEndText(const Occupancy& occupied);
 

@@ -1,6 +1,7 @@
 #include "board/accessible/BoardNarrator.h"
 
 #include "board/KeyboardCursor.h"
+#include "board/KeyboardPlay.h"
 #include "board/accessible/Announcements.h"
 #include "board/accessible/BoardInterface.h"
 #include "board/frmVelmora.h"
@@ -8,7 +9,6 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QTimer>
 
 namespace board::accessible {
@@ -20,23 +20,37 @@ BoardNarrator::BoardNarrator(frmVelmora* window)
     notice_->hide();
     window->client()->installEventFilter(this);
 
-    connect(window, &frmVelmora::cursorMoved, this, &BoardNarrator::focusCursorHoleSoon);
+    const KeyboardPlay* keyboard = window->keyboard();
+    connect(keyboard, &KeyboardPlay::cursorMoved, this, &BoardNarrator::focusCursorHoleSoon);
     // A reader says nothing when the focus comes again to the hole that has
-    // it: a pick-up is news.
-    connect(window, &frmVelmora::pickUpChanged, this, [this] {
-        const KeyboardCursor* cursor = window_->cursor();
-        announce(holeName(cursor->point(), cursor->isPickedUp() ? Holds::PickedUp : Holds::Marble));
+    // it: the first key and a pick-up are news.
+    connect(keyboard, &KeyboardPlay::cursorShown, this, [this] { announce(cursorHoleName()); });
+    connect(keyboard, &KeyboardPlay::pickUpChanged, this, [this] { announce(cursorHoleName()); });
+    connect(keyboard, &KeyboardPlay::pickUpDropped, this, [this] {
+        putDown_ = true;
+        rereadHole_ = true;
+        announce(QString());
     });
-    connect(window, &frmVelmora::newGameStarted, this,
-            [this] { announce(QStringLiteral("New game, ") + boardSummary(window_->occupancy())); });
-    connect(window, &frmVelmora::moveMade, this,
-            [this](MoveRecord move) { announce(withGameEnd(jumpText(move, window_->marblesLeft()))); });
-    connect(window, &frmVelmora::moveUndone, this,
-            [this](MoveRecord move) { announce(undoText(move, window_->marblesLeft())); });
-    connect(window, &frmVelmora::moveRedone, this,
-            [this](MoveRecord move) { announce(withGameEnd(redoText(move, window_->marblesLeft()))); });
-    connect(window, &frmVelmora::jumpRefused, this, [this](std::int16_t source, Direction direction) {
+    connect(keyboard, &KeyboardPlay::jumpRefused, this, [this](std::int16_t source, Direction direction) {
         announce(refusedJumpText(source, direction, window_->occupancy()));
+    });
+    connect(keyboard, &KeyboardPlay::edgeReached, this,
+            [this](std::int16_t point, Direction direction) { announce(edgeText(point, direction)); });
+    connect(keyboard, &KeyboardPlay::nothingToPickUp, this,
+            [this](std::int16_t point) { announce(nothingToPickUpText(point)); });
+    connect(keyboard, &KeyboardPlay::nothingToUndo, this, [this] { announce(nothingToUndoText()); });
+    connect(keyboard, &KeyboardPlay::nothingToRedo, this, [this] { announce(nothingToRedoText()); });
+
+    connect(window, &frmVelmora::newGameStarted, this, [this] { announce(newGameText(window_->occupancy())); });
+    connect(window, &frmVelmora::moveMade, this,
+            [this](MoveRecord move) { announceMove(jumpText(move, window_->marblesLeft()), moveText(move)); });
+    connect(window, &frmVelmora::moveUndone, this, [this](MoveRecord move) {
+        announce(undoText(move, window_->marblesLeft()));
+        rereadHoleAfter(move);
+    });
+    connect(window, &frmVelmora::moveRedone, this, [this](MoveRecord move) {
+        announceMove(redoText(move, window_->marblesLeft()), lastRedoText(move));
+        rereadHoleAfter(move);
     });
 }
 
@@ -49,15 +63,51 @@ bool BoardNarrator::eventFilter(QObject* watched, QEvent* event)
 
 void BoardNarrator::announce(const QString& text)
 {
-    notice_->setText(text);
-    QAccessibleEvent shown(notice_, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    if (!text.isEmpty())
+        news_ << text;
+    QTimer::singleShot(0, this, &BoardNarrator::sayNotice);
 }
 
-QString BoardNarrator::withGameEnd(const QString& text) const
+void BoardNarrator::announceMove(const QString& news, const QString& newsBeforeTheEnd)
 {
     const std::optional<QString> end = gameEndText(window_->occupancy());
-    return end ? text + QStringLiteral(". ") + *end : text;
+    if (!end) {
+        announce(news);
+        return;
+    }
+    announce(newsBeforeTheEnd);
+    announce(*end);
+}
+
+void BoardNarrator::rereadHoleAfter(MoveRecord move)
+{
+    const std::int16_t point = window_->cursor()->point();
+    if (!window_->cursor()->isHidden() && (point == move.source || point == move.jumped() || point == move.target))
+        rereadHole_ = true;
+}
+
+QString BoardNarrator::cursorHoleName() const
+{
+    const KeyboardCursor* cursor = window_->cursor();
+    if (!window_->occupancy().test(static_cast<std::size_t>(cursor->point())))
+        return holeName(cursor->point(), Holds::Empty);
+    return holeName(cursor->point(), cursor->isPickedUp() ? Holds::PickedUp : Holds::Marble);
+}
+
+void BoardNarrator::sayNotice()
+{
+    if (news_.isEmpty() && !putDown_ && !rereadHole_)
+        return;
+    if (putDown_)
+        news_ << putDownText();
+    if (rereadHole_)
+        news_ << cursorHoleName();
+    notice_->setText(news_.join(QStringLiteral(". ")));
+    news_.clear();
+    putDown_ = false;
+    rereadHole_ = false;
+    QAccessibleEvent shown(notice_, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void BoardNarrator::focusCursorHoleSoon()

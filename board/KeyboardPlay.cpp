@@ -1,0 +1,180 @@
+#include "board/KeyboardPlay.h"
+
+#include "board/KeyboardCursor.h"
+#include "board/frmVelmora.h"
+
+#include <QKeyEvent>
+#include <algorithm>
+
+namespace {
+
+bool isReaderModifier(int key)
+{
+    return key == Qt::Key_Insert || key == Qt::Key_CapsLock;
+}
+
+}
+
+KeyboardPlay::KeyboardPlay(frmVelmora* window)
+        : QObject(window), window_(window), cursor_(new KeyboardCursor(window->client()))
+{
+    connect(window, &frmVelmora::newGameStarted, this, &KeyboardPlay::putDownForTheBoardsChange);
+    connect(window, &frmVelmora::moveUndone, this, &KeyboardPlay::putDownForTheBoardsChange);
+    connect(window, &frmVelmora::moveRedone, this, &KeyboardPlay::putDownForTheBoardsChange);
+}
+
+KeyboardPlay::KeySeen KeyboardPlay::seen(const QKeyEvent* key)
+{
+    return {key->key(), key->modifiers(), key->isAutoRepeat()};
+}
+
+// With a screen reader, the accessibility bridge holds every key it is
+// delivered until the reader has looked at it, which takes the reader as
+// long as it is busy with the news of the key before: up to a tenth of a
+// second on each move. The board acts on its keys when they are first
+// offered instead, and passes over their delivery. Keypad keys, and keys
+// pressed with the reader's own modifier, may be the reader's commands and
+// wait for it.
+bool KeyboardPlay::keyOffered(const QKeyEvent* key)
+{
+    if (isReaderModifier(key->key()))
+        readerModifierDown_ = true;
+    if (readerModifierDown_ || key->modifiers().testFlag(Qt::KeypadModifier) || !boardKey(key))
+        return false;
+    actedEarly_.push_back(seen(key));
+    return true;
+}
+
+bool KeyboardPlay::keyDelivered(const QKeyEvent* key)
+{
+    if (key->type() == QEvent::KeyRelease) {
+        if (isReaderModifier(key->key()))
+            readerModifierDown_ = false;
+        return false;
+    }
+    // Deliveries keep the order of the keys; one that the reader kept for
+    // itself never comes, and the keys acted on before it are passed over.
+    const auto early = std::find(actedEarly_.begin(), actedEarly_.end(), seen(key));
+    if (early != actedEarly_.end()) {
+        actedEarly_.erase(actedEarly_.begin(), early + 1);
+        return true;
+    }
+    return boardKey(key);
+}
+
+bool KeyboardPlay::boardKey(const QKeyEvent* key)
+{
+    using board::Direction;
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool repeated = key->isAutoRepeat();
+    if (!repeated)
+        jumpArrowHeld_ = 0;
+    // The same keys on every platform, whatever its own undo and redo keys.
+    const bool ctrl = modifiers == Qt::ControlModifier;
+    if (ctrl && key->key() == Qt::Key_Z) {
+        if (!window_->canUndo())
+            emit nothingToUndo();
+        window_->UndoMove();
+        return true;
+    }
+    if ((ctrl && key->key() == Qt::Key_Y)
+        || (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_Z)) {
+        if (!window_->canRedo())
+            emit nothingToRedo();
+        window_->RedoMove();
+        return true;
+    }
+    std::optional<Direction> direction;
+    switch (key->key()) {
+    case Qt::Key_Left: direction = Direction::Left; break;
+    case Qt::Key_Right: direction = Direction::Right; break;
+    case Qt::Key_Up: direction = Direction::Up; break;
+    case Qt::Key_Down: direction = Direction::Down; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: break;
+    default: return false;
+    }
+    if (modifiers != Qt::NoModifier)
+        return false;
+    // The first key only shows where the cursor stands.
+    if (cursor_->isHidden()) {
+        cursor_->show();
+        cursor_->raise();
+        emit cursorShown();
+        return true;
+    }
+    if (direction) {
+        // A held arrow that made a jump would walk the cursor on from
+        // where the marble landed.
+        if (repeated && jumpArrowHeld_ == key->key())
+            return true;
+        if (!cursor_->isPickedUp())
+            stepCursor(*direction);
+        else if (jumpPickedUpMarble(*direction))
+            jumpArrowHeld_ = key->key();
+        return true;
+    }
+    // A held Space would pick up and put down by turns.
+    if (!repeated)
+        togglePickUp(key->key() == Qt::Key_Escape);
+    return true;
+}
+
+void KeyboardPlay::stepCursor(board::Direction direction)
+{
+    const std::optional<std::int16_t> next = board::pointToward(cursor_->point(), direction);
+    if (!next) {
+        emit edgeReached(cursor_->point(), direction);
+        return;
+    }
+    cursor_->moveTo(*next);
+    emit cursorMoved();
+}
+
+bool KeyboardPlay::jumpPickedUpMarble(board::Direction direction)
+{
+    const std::int16_t source = cursor_->point();
+    const std::optional<std::int16_t> target = board::pointToward(source, direction, 2);
+    if (!target || !window_->applyMove(source, *target)) {
+        emit jumpRefused(source, direction);
+        return false;
+    }
+    cursor_->setPickedUp(false);
+    cursor_->moveTo(*target);
+    emit cursorMoved();
+    return true;
+}
+
+void KeyboardPlay::togglePickUp(bool onlyPutDown)
+{
+    if (cursor_->isPickedUp()) {
+        cursor_->setPickedUp(false);
+        emit pickUpChanged();
+        return;
+    }
+    if (onlyPutDown)
+        return;
+    if (!window_->occupancy().test(static_cast<std::size_t>(cursor_->point()))) {
+        emit nothingToPickUp(cursor_->point());
+        return;
+    }
+    window_->prepareDropCue();
+    cursor_->setPickedUp(true);
+    emit pickUpChanged();
+}
+
+void KeyboardPlay::hideCursor()
+{
+    cursor_->setPickedUp(false);
+    cursor_->hide();
+}
+
+void KeyboardPlay::putDownForTheBoardsChange()
+{
+    if (!cursor_->isPickedUp())
+        return;
+    cursor_->setPickedUp(false);
+    emit pickUpDropped();
+}
