@@ -3,6 +3,7 @@
 #include "board/KeyboardCursor.h"
 #include "board/frmVelmora.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -39,9 +40,14 @@ bool KeyboardPlay::keyOffered(const QKeyEvent* key)
 {
     if (isReaderModifier(key->key()))
         readerModifierDown_ = true;
+    // The bridge delivers its own copy of the key, which carries no time and
+    // is offered once more on its way.
+    if (key->timestamp() == 0 && std::find(actedEarly_.begin(), actedEarly_.end(), seen(key)) != actedEarly_.end())
+        return true;
     if (readerModifierDown_ || key->modifiers().testFlag(Qt::KeypadModifier) || !boardKey(key))
         return false;
     actedEarly_.push_back(seen(key));
+    drawNow();
     return true;
 }
 
@@ -59,7 +65,18 @@ bool KeyboardPlay::keyDelivered(const QKeyEvent* key)
         actedEarly_.erase(actedEarly_.begin(), early + 1);
         return true;
     }
-    return boardKey(key);
+    if (!boardKey(key))
+        return false;
+    drawNow();
+    return true;
+}
+
+// The repaint waits behind whatever else is queued, and with a screen reader
+// that is the reader's questions about the news of the key, a few hundred of
+// them: the board is drawn before they are answered.
+void KeyboardPlay::drawNow()
+{
+    QCoreApplication::sendPostedEvents(window_, QEvent::UpdateRequest);
 }
 
 bool KeyboardPlay::boardKey(const QKeyEvent* key)

@@ -59,6 +59,7 @@ private:
     // Escape only puts a marble down.
     void togglePickUp(bool onlyPutDown);
     void putDownForTheBoardsChange();
+    void drawNow();
 
     frmVelmora* window_;
     KeyboardCursor* cursor_;
