@@ -25,7 +25,7 @@ QAccessibleInterface* holeOf(frmVelmora& window, int point)
     QAccessibleInterface* board = readerOf(window.client());
     for (int index = 0; index < board->childCount(); ++index) {
         QAccessibleInterface* child = board->child(index);
-        if (child->role() == QAccessible::Button
+        if (child->role() == QAccessible::Cell
             && child->rect().topLeft() == window.holeImage(static_cast<std::int16_t>(point))->mapToGlobal(QPoint(0, 0)))
             return child;
     }

@@ -1,6 +1,7 @@
 // The board played from the keyboard: the cursor, the pick-up, and jumps that
 // come out exactly as the same moves made by drag and drop.
 #include "board/KeyboardCursor.h"
+#include "board/KeyboardPlay.h"
 #include "support/GameSnapshot.h"
 #include "support/GameWindowTest.h"
 #include "support/Play.h"
@@ -57,6 +58,15 @@ private slots:
     void spaceOnAnEmptyHolePicksNothingUp();
     void mousePressHidesTheCursorUntilTheNextKey();
     void wholeGameByKeyboard();
+    void heldSpaceOrReturnPicksUpOnce_data();
+    void heldSpaceOrReturnPicksUpOnce();
+    void heldArrowJumpsOnce();
+    void heldArrowWalksTheCursor();
+    void keyHeldBackByAScreenReaderActsOnce();
+    void keyThatChangesNothingSaysWhy_data();
+    void keyThatChangesNothingSaysWhy();
+    void pickUpDroppedByTheBoardsChangeIsTold_data();
+    void pickUpDroppedByTheBoardsChangeIsTold();
 };
 
 void tst_keyboard_play::firstKeyOnlyShowsTheCursorOnTheCentre_data()
@@ -248,6 +258,148 @@ void tst_keyboard_play::wholeGameByKeyboard()
     QCOMPARE(window().occupancy().count(), 1u);
     QVERIFY(window().occupancy().test(24));
     QCOMPARE(cueRecorder().count(), 31);
+}
+
+// A key held down: its first press, then the auto-repeated ones.
+void holdKey(frmVelmora& window, Qt::Key key, int repeats)
+{
+    QTest::simulateEvent(window.client(), true, key, Qt::NoModifier, QString(), false);
+    for (int repeat = 0; repeat < repeats; ++repeat)
+        QTest::simulateEvent(window.client(), true, key, Qt::NoModifier, QString(), true);
+    QTest::simulateEvent(window.client(), false, key, Qt::NoModifier, QString(), false);
+}
+
+void tst_keyboard_play::heldSpaceOrReturnPicksUpOnce_data()
+{
+    QTest::addColumn<int>("pickUpKey");
+    QTest::addColumn<int>("repeats");
+    QTest::newRow("space, an even number of repeats") << int(Qt::Key_Space) << 20;
+    QTest::newRow("space, an odd number of repeats") << int(Qt::Key_Space) << 19;
+    QTest::newRow("return") << int(Qt::Key_Return) << 20;
+}
+
+void tst_keyboard_play::heldSpaceOrReturnPicksUpOnce()
+{
+    QFETCH(int, pickUpKey);
+    QFETCH(int, repeats);
+    key(window(), Qt::Key_Space);
+    key(window(), Qt::Key_Up);
+    key(window(), Qt::Key_Up);
+    holdKey(window(), static_cast<Qt::Key>(pickUpKey), repeats);
+    QVERIFY(window().cursor()->isPickedUp());
+    // And held again, it puts the marble down once.
+    holdKey(window(), static_cast<Qt::Key>(pickUpKey), repeats);
+    QVERIFY(!window().cursor()->isPickedUp());
+}
+
+void tst_keyboard_play::heldArrowJumpsOnce()
+{
+    key(window(), Qt::Key_Space);
+    walkTo(window(), 38);
+    key(window(), Qt::Key_Space);
+    frmVelmora dropped;
+    play::jump(dropped, {38, 24});
+    holdKey(window(), Qt::Key_Up, 10);
+    QCOMPARE(GameSnapshot::of(window()), GameSnapshot::of(dropped));
+    QCOMPARE(window().cursor()->point(), 24);
+    // Pressed again, the arrow moves the cursor as before.
+    key(window(), Qt::Key_Up);
+    QCOMPARE(window().cursor()->point(), 17);
+}
+
+void tst_keyboard_play::heldArrowWalksTheCursor()
+{
+    key(window(), Qt::Key_Space);
+    holdKey(window(), Qt::Key_Up, 2);
+    QCOMPARE(window().cursor()->point(), 3);
+}
+
+// With a screen reader, Qt's bridge keeps the key from the board until the
+// reader has seen it, then delivers a copy of it; the board acts when the
+// key is first offered, and once only.
+void tst_keyboard_play::keyHeldBackByAScreenReaderActsOnce()
+{
+    key(window(), Qt::Key_Space);
+    QKeyEvent offered(QEvent::ShortcutOverride, Qt::Key_Up, Qt::NoModifier);
+    offered.setTimestamp(1000);
+    QCoreApplication::sendEvent(window().client(), &offered);
+    QCOMPARE(window().cursor()->point(), 17);
+    QCoreApplication::postEvent(window().client(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
+    QCoreApplication::processEvents();
+    QCOMPARE(window().cursor()->point(), 17);
+    // The next key is a key of its own.
+    key(window(), Qt::Key_Up);
+    QCOMPARE(window().cursor()->point(), 10);
+}
+
+void tst_keyboard_play::keyThatChangesNothingSaysWhy_data()
+{
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QByteArray>("signal");
+    const int none = int(Qt::NoModifier);
+    const int ctrl = int(Qt::ControlModifier);
+    QTest::newRow("space on an empty hole")
+        << "" << 24 << int(Qt::Key_Space) << none << QByteArray(SIGNAL(nothingToPickUp(std::int16_t)));
+    QTest::newRow("return on an empty hole")
+        << "10>24" << 17 << int(Qt::Key_Return) << none << QByteArray(SIGNAL(nothingToPickUp(std::int16_t)));
+    QTest::newRow("undo at the start") << "" << 24 << int(Qt::Key_Z) << ctrl << QByteArray(SIGNAL(nothingToUndo()));
+    QTest::newRow("redo with nothing taken back")
+        << "10>24" << 24 << int(Qt::Key_Y) << ctrl << QByteArray(SIGNAL(nothingToRedo()));
+    QTest::newRow("up at the top") << "" << 3 << int(Qt::Key_Up) << none
+                                   << QByteArray(SIGNAL(edgeReached(std::int16_t, board::Direction)));
+    QTest::newRow("left into a corner block")
+        << "" << 2 << int(Qt::Key_Left) << none << QByteArray(SIGNAL(edgeReached(std::int16_t, board::Direction)));
+}
+
+void tst_keyboard_play::keyThatChangesNothingSaysWhy()
+{
+    QFETCH(QString, moves);
+    QFETCH(int, point);
+    QFETCH(int, pressed);
+    QFETCH(int, modifiers);
+    QFETCH(QByteArray, signal);
+    for (const board::MoveRecord& move : play::moves(moves))
+        play::jump(window(), move);
+    key(window(), Qt::Key_Space);
+    walkTo(window(), point);
+    const GameSnapshot before = GameSnapshot::of(window());
+    QSignalSpy told(window().keyboard(), signal.constData());
+    key(window(), static_cast<Qt::Key>(pressed), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(GameSnapshot::of(window()), before);
+    QCOMPARE(window().cursor()->point(), point);
+}
+
+void tst_keyboard_play::pickUpDroppedByTheBoardsChangeIsTold_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("undo") << "u";
+    QTest::newRow("redo") << "r";
+    QTest::newRow("new game") << "n";
+}
+
+void tst_keyboard_play::pickUpDroppedByTheBoardsChangeIsTold()
+{
+    QFETCH(QString, command);
+    // Both undo and redo have something to do.
+    play::jump(window(), {10, 24});
+    play::jump(window(), {15, 17});
+    window().UndoMove();
+    key(window(), Qt::Key_Space);
+    walkTo(window(), 38);
+    key(window(), Qt::Key_Space);
+    QSignalSpy told(window().keyboard(), &KeyboardPlay::pickUpDropped);
+    if (command == u"u")
+        key(window(), Qt::Key_Z, Qt::ControlModifier);
+    else if (command == u"r")
+        key(window(), Qt::Key_Y, Qt::ControlModifier);
+    else
+        window().NewGame();
+    QCOMPARE(told.count(), 1);
+    QVERIFY(!window().cursor()->isPickedUp());
 }
 
 QTEST_MAIN(tst_keyboard_play)

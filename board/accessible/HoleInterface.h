@@ -26,7 +26,9 @@ public:
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Button; }
+    // A cell is read by its name alone; a button would be read as one that
+    // can be pressed, which a hole cannot.
+    QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
 
 private:

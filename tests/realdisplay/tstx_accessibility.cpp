@@ -126,9 +126,9 @@ void AccessibilityTest::treeAtTheStart()
     const QStringList wanted{
         QStringLiteral("frame 'Velmora' '' [enabled,showing]"),
         QStringLiteral("panel '32 marbles, centre empty' '' [focusable,focused,enabled,showing]"),
-        QStringLiteral("push button 'D4, empty' '' [focusable,focused,enabled,showing]"),
-        QStringLiteral("push button 'D2, marble' '' [focusable,enabled,showing]"),
-        QStringLiteral("push button 'A4, marble' '' [focusable,enabled,showing]"),
+        QStringLiteral("table cell 'D4, empty' '' [focusable,focused,enabled,showing]"),
+        QStringLiteral("table cell 'D2, marble' '' [focusable,enabled,showing]"),
+        QStringLiteral("table cell 'A4, marble' '' [focusable,enabled,showing]"),
         QStringLiteral("label '32 marbles left' '' [showing]"),
         QStringLiteral("menu item 'Game' '' [enabled,showing]"),
         QStringLiteral("menu item 'New-Game' '' [enabled]"),
@@ -139,7 +139,7 @@ void AccessibilityTest::treeAtTheStart()
     const QString lacks = treeLacks(wanted);
     QVERIFY2(lacks.isEmpty(), qPrintable(lacks));
     const QStringList tree = accessibleTree();
-    QCOMPARE(tree.filter(QStringLiteral("push button ")).size(), 33);
+    QCOMPARE(tree.filter(QStringLiteral("table cell ")).size(), 33);
     // Nothing is read out as a run of blanks: the spacer menus have no name.
     QCOMPARE(tree.filter(QStringLiteral("  ")).size(), 0);
     QCOMPARE(tree.filter(QRegularExpression(QStringLiteral("^menu item '' ''"))).size(), 2);
@@ -154,9 +154,9 @@ void AccessibilityTest::treeFollowsAKeyboardMove()
     keys(keysOf({10, 24}, cursor));
     const QStringList wanted{
         QStringLiteral("panel '31 marbles' '' [focusable,focused,enabled,showing]"),
-        QStringLiteral("push button 'D4, marble' '' [focusable,focused,enabled,showing]"),
-        QStringLiteral("push button 'D3, empty' '' [focusable,enabled,showing]"),
-        QStringLiteral("push button 'D2, empty' '' [focusable,enabled,showing]"),
+        QStringLiteral("table cell 'D4, marble' '' [focusable,focused,enabled,showing]"),
+        QStringLiteral("table cell 'D3, empty' '' [focusable,enabled,showing]"),
+        QStringLiteral("table cell 'D2, empty' '' [focusable,enabled,showing]"),
         QStringLiteral("label '31 marbles left' '' [showing]"),
         QStringLiteral("menu item 'Undo' 'Ctrl+click' [enabled]"),
         QStringLiteral("menu item 'Redo' 'Shift+click' []"),

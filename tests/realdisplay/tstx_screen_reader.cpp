@@ -1,6 +1,7 @@
 // A game played by keyboard alone with the screen reader Orca running, as a
 // blind player plays it: what Orca says at the start, at each cursor step,
-// jump, undo, redo and refused jump, and at the end of the game.
+// jump, undo, redo and refused jump, at each key that changes nothing, for
+// held keys, and at the end of the game.
 #include "SpeechLog.h"
 #include "ToolRun.h"
 #include "X11Harness.h"
@@ -33,6 +34,7 @@ private:
     // Walks the cursor from where it stands to point, hearing each hole.
     [[nodiscard]] bool walkTo(int point);
     [[nodiscard]] bool jump(MoveRecord move, const QString& news);
+    [[nodiscard]] static bool holdKey(const QString& key);
 
     std::unique_ptr<X11Harness> x11_;
     std::unique_ptr<SpeechLog> speech_;
@@ -90,15 +92,29 @@ void ScreenReaderTest::gameByKeyboardIsToldToItsEnd()
     QVERIFY(speech_->waitFor(QStringLiteral("32 marbles left")));
     QVERIFY(speech_->waitFor(QStringLiteral("D4, empty")));
 
-    // The first key only shows the cursor; the next one moves it.
-    QVERIFY(X11Harness::pressKeys(QStringLiteral("Up")));
+    // The first key shows the cursor and reads its hole; the next one moves
+    // it. Keys that change nothing say why.
+    QVERIFY(keyThenHear(QStringLiteral("Up"), QStringLiteral("D4, empty")));
+    QVERIFY(keyThenHear(QStringLiteral("space"), QStringLiteral("No marble on D4 to pick up")));
+    QVERIFY(keyThenHear(QStringLiteral("ctrl+z"), QStringLiteral("Nothing to take back")));
     QVERIFY(keyThenHear(QStringLiteral("Up"), QStringLiteral("D3, marble")));
     cursor_ = 17;
 
     QVERIFY(jump({10, 24}, QStringLiteral("D2 over D3 to D4, 31 marbles left")));
     QVERIFY(jump({15, 17}, QStringLiteral("B3 over C3 to D3, 30 marbles left")));
+    // The cursor's hole, which the undo and the redo change, is read again.
     QVERIFY(keyThenHear(QStringLiteral("ctrl+z"), QStringLiteral("Taken back: B3 over C3 to D3, 31 marbles left")));
+    QVERIFY(speech_->waitFor(QStringLiteral("D3, empty")));
     QVERIFY(keyThenHear(QStringLiteral("ctrl+y"), QStringLiteral("Made again: B3 over C3 to D3, 30 marbles left")));
+    QVERIFY(speech_->waitFor(QStringLiteral("D3, marble")));
+    QVERIFY(keyThenHear(QStringLiteral("ctrl+y"), QStringLiteral("Nothing to make again")));
+    // A pick-up that the undo drops is told.
+    QVERIFY(keyThenHear(QStringLiteral("space"), QStringLiteral("D3, marble, picked up")));
+    QVERIFY(keyThenHear(QStringLiteral("ctrl+z"), QStringLiteral("Taken back: B3 over C3 to D3, 31 marbles left")));
+    QVERIFY(speech_->waitFor(QStringLiteral("Marble put down")));
+    QVERIFY(speech_->waitFor(QStringLiteral("D3, empty")));
+    QVERIFY(keyThenHear(QStringLiteral("ctrl+y"), QStringLiteral("Made again: B3 over C3 to D3, 30 marbles left")));
+    QVERIFY(speech_->waitFor(QStringLiteral("D3, marble")));
 
     // A jump over the hole emptied by the first move is refused, and says why.
     QVERIFY(keyThenHear(QStringLiteral("space"), QStringLiteral("D3, marble, picked up")));
@@ -121,19 +137,37 @@ void ScreenReaderTest::gameByKeyboardIsToldToItsEnd()
     QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("Game")));
     QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("D3, marble")));
 
-    const QList<MoveRecord> rest = play::kSolution.mid(2);
+    // Held keys act once: Space held picks up and stays picked up, the
+    // arrow held jumps once and walks no further.
+    const MoveRecord held = play::kSolution[2];
+    QVERIFY(walkTo(held.source));
+    QVERIFY(holdKey(QStringLiteral("space")));
+    QVERIFY(speech_->waitFor(holeName(held.source) + QStringLiteral(", marble, picked up")));
+    QVERIFY(holdKey(play::arrowOf(held)));
+    QVERIFY(speech_->waitFor(QStringLiteral("C1 over C2 to C3, 29 marbles left")));
+    cursor_ = held.target;
+
+    const QList<MoveRecord> rest = play::kSolution.mid(3);
     for (qsizetype index = 0; index < rest.size(); ++index) {
         const MoveRecord move = rest[index];
-        const int left = 29 - static_cast<int>(index);
-        const QString count = left == 1 ? QStringLiteral("1 marble left") : QStringLiteral("%1 marbles left").arg(left);
-        QVERIFY2(jump(move,
-                      QStringLiteral("%1 over %2 to %3, %4")
-                          .arg(holeName(move.source), holeName((move.source + move.target) / 2), holeName(move.target),
-                               count)),
-                 qPrintable(QStringLiteral("move %1").arg(index + 3)));
+        const int left = 28 - static_cast<int>(index);
+        const QString made =
+            QStringLiteral("%1 over %2 to %3")
+                .arg(holeName(move.source), holeName((move.source + move.target) / 2), holeName(move.target));
+        // The last jump's news goes on with the end of the game, which says
+        // the count.
+        const QString news = left == 1 ? made : made + QStringLiteral(", %1 marbles left").arg(left);
+        QVERIFY2(jump(move, news), qPrintable(QStringLiteral("move %1").arg(index + 4)));
     }
-    // The last jump's news goes on with the end of the game.
     QVERIFY(speech_->waitFor(QStringLiteral("One marble left, in the centre")));
+}
+
+bool ScreenReaderTest::holdKey(const QString& key)
+{
+    // Long enough for the X server's auto-repeat to send the key many times.
+    return harness::runTool(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("keydown"), key, QStringLiteral("sleep"), QStringLiteral("1.5"), QStringLiteral("keyup"), key});
 }
 
 QTEST_GUILESS_MAIN(ScreenReaderTest)
