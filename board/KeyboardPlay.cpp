@@ -1,5 +1,6 @@
 #include "board/KeyboardPlay.h"
 
+#include "board/BoardImage.h"
 #include "board/KeyboardCursor.h"
 #include "board/frmVelmora.h"
 
@@ -19,6 +20,8 @@ bool isReaderModifier(int key)
 KeyboardPlay::KeyboardPlay(frmVelmora* window)
         : QObject(window), window_(window), cursor_(new KeyboardCursor(window->client()))
 {
+    cursor_->setPictures(window->windowIcon().pixmap(QSize(board::kImageSize, board::kImageSize)),
+                         window->holeImage(0)->pixmap());
     connect(window, &frmVelmora::newGameStarted, this, &KeyboardPlay::putDownForTheBoardsChange);
     connect(window, &frmVelmora::moveUndone, this, &KeyboardPlay::putDownForTheBoardsChange);
     connect(window, &frmVelmora::moveRedone, this, &KeyboardPlay::putDownForTheBoardsChange);

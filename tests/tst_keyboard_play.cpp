@@ -7,6 +7,7 @@
 #include "support/Play.h"
 
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -67,6 +68,7 @@ private slots:
     void keyThatChangesNothingSaysWhy();
     void pickUpDroppedByTheBoardsChangeIsTold_data();
     void pickUpDroppedByTheBoardsChangeIsTold();
+    void pickedUpMarbleStandsOutFromTheBoard();
 };
 
 void tst_keyboard_play::firstKeyOnlyShowsTheCursorOnTheCentre_data()
@@ -400,6 +402,54 @@ void tst_keyboard_play::pickUpDroppedByTheBoardsChangeIsTold()
         window().NewGame();
     QCOMPARE(told.count(), 1);
     QVERIFY(!window().cursor()->isPickedUp());
+}
+
+namespace {
+
+double luminance(QColor colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+// The pixels round a point's hole that stand out 3:1 from the board's ground.
+int pixelsStandingOut(frmVelmora& window, int point)
+{
+    const QImage shot = window.client()->grab().toImage();
+    const double ground = luminance(window.client()->palette().color(QPalette::Window));
+    const QRect around =
+        QRect(board::imageTopLeft(static_cast<std::int16_t>(point)), QSize(32, 32)).adjusted(-4, -4, 4, 4);
+    int count = 0;
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        for (int x = around.left(); x <= around.right(); ++x) {
+            const QColor colour = shot.pixelColor(x, y);
+            // The cursor's red frame stands out too; only the marble counts.
+            const bool frame = colour.red() > 150 && colour.green() < 60 && colour.blue() < 60;
+            if (!frame && (ground + 0.05) / (luminance(colour) + 0.05) >= 3.0)
+                ++count;
+        }
+    }
+    return count;
+}
+
+}
+
+// Picked up, the marble is drawn lifted over a shadow that stands out from
+// the board, not only framed.
+void tst_keyboard_play::pickedUpMarbleStandsOutFromTheBoard()
+{
+    key(window(), Qt::Key_Space);
+    walkTo(window(), 17);
+    const int framed = pixelsStandingOut(window(), 17);
+    key(window(), Qt::Key_Space);
+    const int lifted = pixelsStandingOut(window(), 17);
+    // The shadow's crescent, not the whole hole: the glass shows above it.
+    QVERIFY2(lifted >= framed + 60 && lifted < 500,
+             qPrintable(QStringLiteral("%1 pixels against %2").arg(lifted).arg(framed)));
+    key(window(), Qt::Key_Space);
+    QCOMPARE(pixelsStandingOut(window(), 17), framed);
 }
 
 QTEST_MAIN(tst_keyboard_play)
