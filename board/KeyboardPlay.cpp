@@ -3,6 +3,7 @@
 #include "board/BoardImage.h"
 #include "board/KeyboardCursor.h"
 #include "board/frmVelmora.h"
+#include "platform/window/KeyRepeat.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@ bool isReaderModifier(int key)
 KeyboardPlay::KeyboardPlay(frmVelmora* window)
         : QObject(window), window_(window), cursor_(new KeyboardCursor(window->client()))
 {
+    platform::watchKeyRepeats();
     cursor_->setPictures(window->windowIcon().pixmap(QSize(board::kImageSize, board::kImageSize)),
                          window->holeImage(0)->pixmap());
     connect(window, &frmVelmora::newGameStarted, this, &KeyboardPlay::putDownForTheBoardsChange);
@@ -86,7 +88,7 @@ bool KeyboardPlay::boardKey(const QKeyEvent* key)
 {
     using board::Direction;
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    const bool repeated = key->isAutoRepeat();
+    const bool repeated = platform::isRepeatedPress(key);
     if (!repeated)
         jumpArrowHeld_ = 0;
     // The same keys on every platform, whatever its own undo and redo keys.
