@@ -1,9 +1,14 @@
 #include "about/LinkLabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
 {
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event)
@@ -31,4 +36,36 @@ void LinkLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // QWidget's own would take it for a press, and the release for a click.
     event->accept();
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    const bool opens = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (!opens || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        // Escape and the rest go on to the dialog.
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    // Taken, the repeats too, so that Return does not press the dialog's
+    // default button instead.
+    event->accept();
+    if (!event->isAutoRepeat())
+        emit click();
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Round the text, as the style frames a focused control; the style
+    // itself leaves it out unless the focus came by keyboard.
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = style()
+                     ->itemTextRect(fontMetrics(), contentsRect(), static_cast<int>(alignment()), true, text())
+                     .adjusted(-1, 0, 1, 0)
+                     .intersected(rect());
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }

@@ -2,13 +2,17 @@
 
 #include <QLabel>
 
+class QKeyEvent;
 class QMouseEvent;
+class QPaintEvent;
 
-// A label that answers the mouse as a link does: it reports presses and
-// releases, and a click when the left button goes up over it after going down
-// on it. The second press of a double-click counts for nothing, so that a
-// link double-clicked opens once. How the link looks and what a click opens
-// is its dialog's business.
+// A label that answers the mouse and the keyboard as a link does: it reports
+// presses and releases, and a click when the left button goes up over it
+// after going down on it, or when Return or Space is pressed while it has the
+// keyboard. The second press of a double-click counts for nothing, and nor
+// does a held key's repeat, so that a link opens once. Tab reaches it, a
+// click does not: only a keyboard player ever sees its focus frame. How the
+// link looks and what a click opens is its dialog's business.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -23,6 +27,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool leftButtonDown_ = false;

@@ -152,6 +152,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     placeTwips(cmdOK, 1200, 2475, 1260, 345);
+    // The box opens with the keyboard on OK; Tab goes on to the links, in
+    // the order they were made, and back to OK.
+    cmdOK->setFocus();
 
     connect(lblWww, &LinkLabel::mouseDown, this, &frmAbout::lblWww_MouseDown);
     connect(lblWww, &LinkLabel::mouseUp, this, &frmAbout::lblWww_MouseUp);

@@ -47,6 +47,7 @@ void KeyboardCursor::setPictures(const QPixmap& marble, const QPixmap& hole)
 void KeyboardCursor::paintLiftedMarble(QPainter& painter) const
 {
     const QRect image(QPoint(kMargin, kMargin), QSize(board::kImageSize, board::kImageSize));
+    painter.save();
     // The marble's own image lies beneath, in its hole: the board's ground and
     // the empty ring cover it.
     painter.fillRect(image, parentWidget()->palette().color(QPalette::Window));
@@ -56,7 +57,7 @@ void KeyboardCursor::paintLiftedMarble(QPainter& painter) const
     painter.setBrush(kShadowColour);
     painter.drawEllipse(image.translated(kShadowOffset).adjusted(2, 2, -2, -2));
     painter.drawPixmap(image.translated(kLift), marble_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.restore();
 }
 
 void KeyboardCursor::paintEvent(QPaintEvent*)

@@ -6,6 +6,7 @@
 #include "board/Instructions.h"
 #include "board/KeyboardPlay.h"
 #include "board/MarbleDrag.h"
+#include "board/MenuBarStops.h"
 #include "board/ModifierMask.h"
 #include "board/MoveRule.h"
 #include "board/accessible/BoardNarrator.h"
@@ -125,6 +126,7 @@ void frmVelmora::buildMenuBar()
 
     b = menuBar_->addMenu(QString(kSpacerBlanksRight, QLatin1Char(' ')));
     b->setObjectName(QStringLiteral("b"));
+    new MenuBarStops(menuBar_);
 }
 
 void frmVelmora::Form_Load()

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -92,7 +93,13 @@ private slots:
     void icon_data();
     void icon();
     void iconNotKeptForNextCall();
-    void okIsTheOnlyFocus();
+    void focusStartsOnOkAndTabReachesTheLinks_data();
+    void focusStartsOnOkAndTabReachesTheLinks();
+    void linkKeys_data();
+    void linkKeys();
+    void focusFrameOnlyForTheKeyboard_data();
+    void focusFrameOnlyForTheKeyboard();
+    void oneFocusToAScreenReader();
     void closingKeys_data();
     void closingKeys();
 
@@ -465,17 +472,136 @@ void tst_About::iconNotKeptForNextCall()
     whileAboutBoxShown([](QDialog* box) { QVERIFY(control<QLabel>(box, "imgIcon")->pixmap().isNull()); });
 }
 
-void tst_About::okIsTheOnlyFocus()
+void tst_About::focusStartsOnOkAndTabReachesTheLinks_data()
 {
-    whileAboutBoxShown([](QDialog* box) {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QStringList>("reached");
+    QTest::newRow("Tab") << Qt::KeyboardModifiers() << QStringList{"lblWww", "lblSmtp", "cmdOK", "lblWww"};
+    QTest::newRow("Shift+Tab") << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                               << QStringList{"lblSmtp", "lblWww", "cmdOK", "lblSmtp"};
+}
+
+// OK has the keyboard when the box opens, and stays its default button; Tab
+// goes round the two links and OK, and nothing else takes the keyboard.
+void tst_About::focusStartsOnOkAndTabReachesTheLinks()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QStringList, reached);
+
+    whileAboutBoxShown([&](QDialog* box) {
         auto* ok = control<QPushButton>(box, "cmdOK");
         QVERIFY(ok);
         QVERIFY(QTest::qWaitForWindowActive(box));
         QCOMPARE(QApplication::focusWidget(), ok);
         QVERIFY(ok->isDefault());
         for (const QWidget* child : box->findChildren<QWidget*>()) {
-            if (child != ok)
-                QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
+            const QString name = child->objectName();
+            const Qt::FocusPolicy expected = name == QLatin1String("cmdOK")           ? ok->focusPolicy()
+                : name == QLatin1String("lblWww") || name == QLatin1String("lblSmtp") ? Qt::TabFocus
+                                                                                      : Qt::NoFocus;
+            QVERIFY2(child->focusPolicy() == expected, qPrintable(name));
+        }
+        QStringList order;
+        for (qsizetype key = 0; key < reached.size(); ++key) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, reached);
+        QVERIFY(box->isVisible());
+    });
+}
+
+void tst_About::linkKeys_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("opened");
+
+    const QString web = QString::fromUtf8(version::kWebAddress);
+    const QString mail = QStringLiteral("mailto:") + QString::fromUtf8(version::kEmailAddress);
+    QTest::newRow("web page, Return") << "lblWww" << Qt::Key_Return << web;
+    QTest::newRow("web page, Space") << "lblWww" << Qt::Key_Space << web;
+    QTest::newRow("e-mail, keypad Enter") << "lblSmtp" << Qt::Key_Enter << mail;
+    QTest::newRow("e-mail, Space") << "lblSmtp" << Qt::Key_Space << mail;
+}
+
+// Return or Space on a link opens it once, a held key's repeats included,
+// as a click does, and neither presses OK nor closes the box.
+void tst_About::linkKeys()
+{
+    QFETCH(QString, name);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, opened);
+
+    whileAboutBoxShown([&](QDialog* box) {
+        QWidget* link = control(box, name);
+        auto* ok = control<QPushButton>(box, "cmdOK");
+        QVERIFY(link && ok);
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        link->setFocus(Qt::TabFocusReason);
+        QSignalSpy okPressed(ok, &QPushButton::clicked);
+        QTest::keyPress(link, key);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent held(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(link, &held);
+        }
+        QTest::keyRelease(link, key);
+        QCOMPARE(files_, QStringList{opened});
+        QCOMPARE(operations_, QStringList{QStringLiteral("Open")});
+        QCOMPARE(okPressed.count(), 0);
+        QVERIFY(box->isVisible());
+        QCOMPARE(textColour(link), kBlue);
+    });
+}
+
+void tst_About::focusFrameOnlyForTheKeyboard_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("tabs");
+    QTest::newRow("web page") << "lblWww" << 1;
+    QTest::newRow("e-mail") << "lblSmtp" << 2;
+}
+
+// A click on a link leaves the box as it was drawn before, the link
+// without the keyboard; Tab to it frames it.
+void tst_About::focusFrameOnlyForTheKeyboard()
+{
+    QFETCH(QString, name);
+    QFETCH(int, tabs);
+
+    whileAboutBoxShown([&](QDialog* box) {
+        QWidget* link = control(box, name);
+        QVERIFY(link);
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        const QImage before = box->grab().toImage();
+        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!link->hasFocus());
+        QCOMPARE(box->grab().toImage(), before);
+        for (int tab = 0; tab < tabs; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(link->hasFocus());
+        const QRect place = link->geometry();
+        QVERIFY(box->grab().toImage().copy(place) != before.copy(place));
+    });
+}
+
+// Whichever control has the keyboard is the one a screen reader is told
+// is focused, and nothing else in the box.
+void tst_About::oneFocusToAScreenReader()
+{
+    whileAboutBoxShown([](QDialog* box) {
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        for (const char* expected : {"cmdOK", "lblWww", "lblSmtp"}) {
+            QStringList focused;
+            std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+                if (node->state().focused)
+                    focused << node->object()->objectName();
+                for (int index = 0; index < node->childCount(); ++index)
+                    walk(node->child(index));
+            };
+            walk(QAccessible::queryAccessibleInterface(box));
+            QCOMPARE(focused, QStringList{QLatin1String(expected)});
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
     });
 }

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -47,6 +48,10 @@ private slots:
     void noticeCarriesTheNews();
     void menuItems_data();
     void menuItems();
+    void menusAreNamedByTheirTitles_data();
+    void menusAreNamedByTheirTitles();
+    void openedMenuIsToldWithItsFirstItem();
+    void oneFocusInTheInstructionsBox();
 
 private:
     std::unique_ptr<frmVelmora> window_;
@@ -251,6 +256,92 @@ void tst_accessible_objects::menuItems()
         action->trigger();
         QVERIFY(!reader->state().checked);
     }
+}
+
+void tst_accessible_objects::menusAreNamedByTheirTitles_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Game") << "mnuGame"
+                          << "Game";
+    QTest::newRow("left spacer") << "a" << QString();
+    QTest::newRow("right spacer") << "b" << QString();
+}
+
+// A menu is named after its title, without the access key's ampersand, so
+// that a reader can say which menu has opened; the spacers have no name.
+void tst_accessible_objects::menusAreNamedByTheirTitles()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, name);
+    auto* popup = window_->findChild<QMenu*>(menu);
+    QVERIFY(popup);
+    QAccessibleInterface* reader = readerOf(popup);
+    QCOMPARE(reader->role(), QAccessible::PopupMenu);
+    QCOMPARE(reader->text(QAccessible::Name), name);
+}
+
+// Opened by its key, the Game menu lights its first item, and that item
+// tells a reader which menu has opened, until the player moves on.
+void tst_accessible_objects::openedMenuIsToldWithItsFirstItem()
+{
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    auto* game = window_->findChild<QMenu*>(QStringLiteral("mnuGame"));
+    QAccessibleInterface* menu = readerOf(game);
+    const auto descriptions = [menu] {
+        QStringList said;
+        for (int index = 0; index < 3; ++index)
+            said << menu->child(index)->text(QAccessible::Description);
+        return said;
+    };
+    const QStringList untold{QString(), QString(), QString()};
+    const auto open = [&] {
+        QTest::keyClick(window_.get(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(game->isVisible());
+        QCOMPARE(descriptions(), (QStringList{QStringLiteral("Game menu"), QString(), QString()}));
+    };
+    const auto close = [&] {
+        QTest::keyClick(game, Qt::Key_Escape);
+        QTest::keyClick(window_->findChild<QMenuBar*>(), Qt::Key_Escape);
+        QTRY_VERIFY(!game->isVisible());
+        QCOMPARE(descriptions(), untold);
+    };
+    open();
+    close();
+    // Told again at the next opening, but not when the player comes back.
+    open();
+    QTest::keyClick(game, Qt::Key_Down);
+    QCOMPARE(descriptions(), untold);
+    QTest::keyClick(game, Qt::Key_Up);
+    QCOMPARE(descriptions(), untold);
+    close();
+}
+
+// The box's OK button is focused, and nothing else in the box: not the row
+// that holds it, though the row hands the keyboard on to it.
+void tst_accessible_objects::oneFocusInTheInstructionsBox()
+{
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QStringList focused;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitFor(
+            [box] { return QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == box; }));
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            if (node->state().focused)
+                focused << QStringLiteral("%1 '%2'").arg(node->object()->metaObject()->className(),
+                                                         node->text(QAccessible::Name));
+            for (int index = 0; index < node->childCount(); ++index)
+                walk(node->child(index));
+        };
+        walk(readerOf(box));
+        box->close();
+    });
+    window_->findChild<QAction*>(QStringLiteral("mnuInstructions"))->trigger();
+    QCOMPARE(focused, QStringList{QStringLiteral("QPushButton 'OK'")});
 }
 
 QTEST_MAIN(tst_accessible_objects)

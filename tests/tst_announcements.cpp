@@ -45,6 +45,9 @@ private slots:
     void refusedJumpSaysWhy();
     void gameEnd_data();
     void gameEnd();
+    void keyThatChangesNothing_data();
+    void keyThatChangesNothing();
+    void moveThatEndsTheGameLeavesTheCountToTheEnd();
 };
 
 void tst_announcements::holeName_data()
@@ -173,6 +176,35 @@ void tst_announcements::gameEnd()
     QFETCH(QString, end);
     QCOMPARE(gameEndText(board).value_or(QString()), end);
     QCOMPARE(board::anyJumpLeft(board), end.isEmpty());
+}
+
+void tst_announcements::keyThatChangesNothing_data()
+{
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("up at the top") << edgeText(3, Direction::Up) << "The board ends above D1";
+    QTest::newRow("down at the bottom") << edgeText(46, Direction::Down) << "The board ends below E7";
+    QTest::newRow("left at a row's end") << edgeText(21, Direction::Left) << "The board ends left of A4";
+    QTest::newRow("right into a corner block") << edgeText(4, Direction::Right) << "The board ends right of E1";
+    QTest::newRow("space on an empty hole") << nothingToPickUpText(24) << "No marble on D4 to pick up";
+    QTest::newRow("undo at the start") << nothingToUndoText() << "Nothing to take back";
+    QTest::newRow("redo with nothing taken back") << nothingToRedoText() << "Nothing to make again";
+    QTest::newRow("a pick-up dropped") << putDownText() << "Marble put down";
+    QTest::newRow("new game") << newGameText(boardAfter(QString())) << "New game, 32 marbles, centre empty";
+}
+
+void tst_announcements::keyThatChangesNothing()
+{
+    QFETCH(QString, said);
+    QFETCH(QString, why);
+    QCOMPARE(said, why);
+}
+
+void tst_announcements::moveThatEndsTheGameLeavesTheCountToTheEnd()
+{
+    const board::MoveRecord last{38, 24};
+    QCOMPARE(moveText(last), QStringLiteral("D6 over D5 to D4"));
+    QCOMPARE(lastRedoText(last), QStringLiteral("Made again: D6 over D5 to D4"));
 }
 
 QTEST_APPLESS_MAIN(tst_announcements)

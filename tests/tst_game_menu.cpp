@@ -83,6 +83,8 @@ private slots:
     void topLevelMenusAsBuilt();
     void gameMenuItemsAsBuilt_data();
     void gameMenuItemsAsBuilt();
+    void keysPassOverTheSpacers_data();
+    void keysPassOverTheSpacers();
     void undoAndRedoItemsActAsClicks_data();
     void undoAndRedoItemsActAsClicks();
     void soundItemTurnsTheSwitchOver_data();
@@ -159,6 +161,32 @@ void tst_game_menu::topLevelMenusAsBuilt()
     QCOMPARE(title->text(), caption);
     QCOMPARE(title->isEnabled(), enabled);
     QCOMPARE(title->menu()->actions().size(), items);
+}
+
+void tst_game_menu::keysPassOverTheSpacers_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Right") << Qt::Key_Right;
+    QTest::newRow("Left") << Qt::Key_Left;
+}
+
+// The spacer menus are never a stop for the keyboard: with the Game menu
+// open, Right and Left find no other menu, and it stays open.
+void tst_game_menu::keysPassOverTheSpacers()
+{
+    QFETCH(Qt::Key, key);
+    auto* bar = window().findChild<QMenuBar*>();
+    auto* game = window().findChild<QMenu*>(QStringLiteral("mnuGame"));
+    QVERIFY(bar && game);
+    bar->setActiveAction(game->menuAction());
+    QTRY_VERIFY(game->isVisible());
+    for (int press = 0; press < 3; ++press) {
+        QTest::keyClick(game, key);
+        QCOMPARE(bar->activeAction(), game->menuAction());
+        QVERIFY(game->isVisible());
+    }
+    QTest::keyClick(game, Qt::Key_Escape);
+    QTRY_VERIFY(!game->isVisible());
 }
 
 void tst_game_menu::gameMenuItemsAsBuilt_data()

@@ -445,7 +445,9 @@ void tst_keyboard_play::pickedUpMarbleStandsOutFromTheBoard()
     const int framed = pixelsStandingOut(window(), 17);
     key(window(), Qt::Key_Space);
     const int lifted = pixelsStandingOut(window(), 17);
-    QVERIFY2(lifted >= framed + 60, qPrintable(QStringLiteral("%1 pixels against %2").arg(lifted).arg(framed)));
+    // The shadow's crescent, not the whole hole: the glass shows above it.
+    QVERIFY2(lifted >= framed + 60 && lifted < 500,
+             qPrintable(QStringLiteral("%1 pixels against %2").arg(lifted).arg(framed)));
     key(window(), Qt::Key_Space);
     QCOMPARE(pixelsStandingOut(window(), 17), framed);
 }

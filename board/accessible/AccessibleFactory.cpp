@@ -5,6 +5,7 @@
 #include "board/accessible/Announcements.h"
 #include "board/accessible/BoardInterface.h"
 #include "board/accessible/BoardNarrator.h"
+#include "board/accessible/ButtonRowInterface.h"
 #include "board/accessible/MenuInterface.h"
 #include "board/accessible/MenuItemInterface.h"
 #include "board/accessible/NamedWidgetInterface.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -54,15 +56,20 @@ QString spokenCaption(const QString& caption)
     return spoken.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
 }
 
+// The spacer menus are there to be seen, not read.
+bool isSpacer(const QMenu* menu)
+{
+    return menu != nullptr && (menu->objectName() == QLatin1String("a") || menu->objectName() == QLatin1String("b"));
+}
+
 QAccessibleInterface* menuItemInterface(QAction* action)
 {
     QWidget* owner = ownerOf(action);
     if (owner == nullptr || !belongsToTheMainWindow(action))
         return nullptr;
-    const QString name = action->menu() != nullptr ? action->menu()->objectName() : action->objectName();
-    // The spacers are there to be seen, not read.
-    if (name == QLatin1String("a") || name == QLatin1String("b"))
+    if (isSpacer(action->menu()))
         return new MenuItemInterface(action, owner, QAccessible::MenuItem, QString());
+    const QString name = action->objectName();
     //: The Redo item as a screen reader names it, without the mouse's way of doing it.
     if (name == QLatin1String("mnuRedo"))
         return new MenuItemInterface(action, owner, QAccessible::MenuItem,
@@ -87,10 +94,15 @@ QAccessibleInterface* velmoraInterface(const QString&, QObject* object)
         return new NamedWidgetInterface(window, QAccessible::Window, [] { return QStringLiteral("Velmora"); });
     if (auto* action = qobject_cast<QAction*>(object))
         return menuItemInterface(action);
-    if (auto* menu = qobject_cast<QMenu*>(object))
-        return belongsToTheMainWindow(menu) ? new MenuInterface(menu) : nullptr;
+    if (auto* menu = qobject_cast<QMenu*>(object)) {
+        if (!belongsToTheMainWindow(menu))
+            return nullptr;
+        return new MenuInterface(menu, isSpacer(menu) ? QString() : spokenCaption(menu->title()));
+    }
     if (auto* link = qobject_cast<LinkLabel*>(object))
         return new about::accessible::LinkInterface(link);
+    if (auto* row = qobject_cast<QDialogButtonBox*>(object))
+        return new ButtonRowInterface(row);
     if (frmVelmora* window = boardWindowOf(object, false))
         return new BoardInterface(window);
     frmVelmora* window = boardWindowOf(object, true);

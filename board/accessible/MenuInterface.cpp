@@ -1,11 +1,20 @@
 #include "board/accessible/MenuInterface.h"
 
+#include "board/accessible/MenuOpening.h"
+
 #include <QMenu>
 
 namespace board::accessible {
 
-MenuInterface::MenuInterface(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu)
+MenuInterface::MenuInterface(QMenu* menu, QString name)
+        : QAccessibleWidget(menu, QAccessible::PopupMenu), name_(std::move(name))
 {
+    MenuOpening::watch(menu);
+}
+
+QString MenuInterface::text(QAccessible::Text t) const
+{
+    return t == QAccessible::Name ? name_ : QAccessibleWidget::text(t);
 }
 
 QMenu* MenuInterface::menu() const

@@ -8,10 +8,13 @@ namespace board::accessible {
 
 // A menu of the main window to a screen reader: its items are those of
 // MenuItemInterface, the Sound item among them as a check box, which a
-// menu of Qt's own would not count among its children.
+// menu of Qt's own would not count among its children. It is named after
+// its title, which the item it opens on tells a reader (MenuOpening).
 class MenuInterface : public QAccessibleWidget {
 public:
-    explicit MenuInterface(QMenu* menu);
+    MenuInterface(QMenu* menu, QString name);
+
+    QString text(QAccessible::Text t) const override;
 
     QAccessibleInterface* parent() const override;
     int childCount() const override;
@@ -21,6 +24,8 @@ public:
 
 private:
     QMenu* menu() const;
+
+    QString name_;
 };
 
 }

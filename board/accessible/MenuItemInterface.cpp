@@ -1,6 +1,9 @@
 #include "board/accessible/MenuItemInterface.h"
 
+#include "board/accessible/MenuOpening.h"
+
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -59,7 +62,16 @@ QString MenuItemInterface::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name: return name_;
-    case QAccessible::Description: return description_;
+    case QAccessible::Description: {
+        // The item a menu opened on, its first, tells the menu's name
+        // instead, once.
+        const auto* menu = qobject_cast<const QMenu*>(owner_);
+        if (menu == nullptr || MenuOpening::openedOn(menu) != action_)
+            return description_;
+        const QString menuName = QAccessible::queryAccessibleInterface(owner_)->text(QAccessible::Name);
+        //: Said with the first item of a menu just opened; %1 is the menu's title, such as Game.
+        return QCoreApplication::translate("MenuItemInterface", "%1 menu").arg(menuName);
+    }
     case QAccessible::Accelerator: {
         // The access key of the caption, as Alt+letter.
         const QString caption = action_->text();

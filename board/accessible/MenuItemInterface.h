@@ -12,7 +12,8 @@ namespace board::accessible {
 // An item of the main window's menus to a screen reader, under a name that
 // need not be its caption: the spacer menus' blanks are only there to place
 // the Game menu, and the captions of Undo and Redo pad out a hint that is
-// read as their description. Its state is read from the item each time.
+// read as their description. The item a menu opens on is described by the
+// menu's name instead. Its state is read from the item each time.
 class MenuItemInterface : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     MenuItemInterface(QAction* action, QWidget* owner, QAccessible::Role role, QString name, QString description = {});

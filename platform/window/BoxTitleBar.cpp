@@ -1,6 +1,7 @@
 #include "platform/window/BoxTitleBar.h"
 
 #include "platform/window/CompositorFrames.h"
+#include "platform/window/OwnToolWindowFrame.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -94,7 +95,9 @@ private:
 
 void frameBoxWhereNeeded(QWidget* box)
 {
-    if (!windowSystemFramesWindows())
+    if (windowSystemFramesWindows())
+        offerOnlyClose(box);
+    else
         drawOwnTitleBar(box);
 }
 

@@ -3,15 +3,16 @@
 class QWidget;
 
 // A box's title bar. Window systems that frame their windows themselves
-// honour a box's hints and give it a title and a close button only. A
+// give a box a title and a close button only, once told (offerOnlyClose). A
 // Wayland compositor that leaves the frame to its clients (GNOME's Mutter,
 // weston) gets Qt's own frame instead, which offers minimise and maximise on
 // every window: there the box goes without it and draws a bar of its own.
 namespace platform {
 
 // Gives the box a title bar of its own where the window system would not
-// frame it as a box. Call it before the box is first shown, once its
-// contents are in place.
+// frame it as a box, and elsewhere asks for a frame with a close button
+// only. Call it before the box is first shown, once its contents are in
+// place.
 void frameBoxWhereNeeded(QWidget* box);
 
 // The box's own title bar, whatever the window system: its title, and a

@@ -1,5 +1,6 @@
 #include "platform/window/CentredPlacement.h"
 
+#include "platform/window/CompositorDialog.h"
 #include "platform/window/WindowPlace.h"
 
 #include <QEvent>
@@ -136,6 +137,7 @@ void centreOverOwner(QWidget* box)
         return;
     const QWidget* owner = box->parentWidget()->window();
     new WindowPlacement(box, Placement{[owner] { return middleOf(placeOnScreen(owner).frame); }, false});
+    askCompositorToCentreOverOwner(box);
 }
 
 }

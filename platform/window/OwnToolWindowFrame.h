@@ -39,6 +39,11 @@ void closeOnAltF4(QWidget* window);
 // that they draw no shadow of its whole box.
 void keepOutOfTaskbar(QWidget* window);
 
+// Asks the window manager to offer a box no minimise or maximise, only its
+// close button, where the box's hints alone do not (openbox, KDE's kwin).
+// Call it before the box is first shown.
+void offerOnlyClose(QWidget* box);
+
 // Puts the client area at kClientOffset and the menu bar directly above it,
 // both cut to the window's region (its mask).
 void layOutOwnFrame(QWidget* window, QMenuBar* menuBar, QWidget* client);

@@ -23,4 +23,9 @@ void keepOutOfTaskbar(QWidget* window)
     QObject::connect(native, &QObject::destroyed, [owner] { delete owner; });
 }
 
+void offerOnlyClose(QWidget*)
+{
+    // Windows offers a dialog box only its close button already.
+}
+
 }

@@ -2,6 +2,7 @@
 
 #include "platform/window/X11Connection.h"
 
+#include <QEvent>
 #include <QWidget>
 
 namespace platform {
@@ -23,6 +24,53 @@ void keepOutOfTaskbar(QWidget* window)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
                         x11Atom(connection, "_GTK_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 32, 4, noMargins);
     xcb_flush(connection);
+}
+
+namespace {
+
+// Every window manager reads a window's type as the first it knows of those
+// the window lists. A dialog box's hints leave out minimise and maximise,
+// but openbox offers minimise whatever the hints say but for a menu or a
+// toolbar, and kwin for any dialog; a torn-off menu, framed with its title
+// and a close button, is offered neither by any (openbox, xfwm4, kwin, i3),
+// and kwin would offer no close button to a toolbar. Qt writes the type as
+// it makes the native window, which exists once the box is being shown, and
+// not again before the map.
+class TypedAsTornOffMenu : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            writeType(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+
+private:
+    static void writeType(QWidget* box)
+    {
+        xcb_connection_t* connection = x11Connection();
+        if (connection == nullptr)
+            return;
+        const xcb_atom_t types[] = {x11Atom(connection, "_NET_WM_WINDOW_TYPE_MENU"),
+                                    x11Atom(connection, "_NET_WM_WINDOW_TYPE_DIALOG"),
+                                    x11Atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL")};
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(box->winId()),
+                            x11Atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 3, types);
+        xcb_flush(connection);
+    }
+};
+
+}
+
+void offerOnlyClose(QWidget* box)
+{
+    box->installEventFilter(new TypedAsTornOffMenu(box));
 }
 
 }

@@ -1,6 +1,7 @@
 #include "ToolRun.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QTest>
 #include <QtGlobal>
 
@@ -30,18 +31,34 @@ bool runTool(const QString& program, const QStringList& arguments, QByteArray* o
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
-QImage steadyShot(const std::function<QImage()>& take, const std::function<bool(const QImage&)>& ready)
+ShotsSeen watchShots(const std::function<QImage()>& take, const std::function<bool(const QImage&)>& ready,
+                     const Alike& alike)
 {
     const QDeadlineTimer deadline(kSteadyTimeout);
-    QImage previous;
+    ShotsSeen seen;
     while (!deadline.hasExpired()) {
-        QImage shot = take();
-        if (!shot.isNull() && shot == previous && (!ready || ready(shot)))
-            return shot;
-        previous = std::move(shot);
+        seen.beforeLast = std::move(seen.last);
+        seen.last = take();
+        const bool steady = !seen.last.isNull() && !seen.beforeLast.isNull()
+            && (alike ? alike(seen.last, seen.beforeLast) : seen.last == seen.beforeLast);
+        if (steady && (!ready || ready(seen.last))) {
+            seen.steady = seen.last;
+            break;
+        }
         QTest::qWait(50);
     }
-    return {};
+    return seen;
+}
+
+QImage steadyShot(const std::function<QImage()>& take, const std::function<bool(const QImage&)>& ready)
+{
+    return watchShots(take, ready).steady;
+}
+
+QString keepShot(const QImage& shot, const QString& name)
+{
+    const QString path = QDir::current().absoluteFilePath(name + QStringLiteral(".png"));
+    return shot.save(path) ? path : QStringLiteral("(no shot kept: %1 could not be written)").arg(path);
 }
 
 QRect waitForRect(const std::function<QRect()>& read, const std::function<bool(const QRect&)>& wanted)

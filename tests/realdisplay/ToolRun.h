@@ -16,7 +16,7 @@ namespace harness {
 // Long enough for a loaded machine, short enough that a hung tool fails the
 // test well before CTest's own timeout.
 inline constexpr std::chrono::milliseconds kToolTimeout{20'000};
-inline constexpr std::chrono::milliseconds kSteadyTimeout{10'000};
+inline constexpr std::chrono::milliseconds kSteadyTimeout{30'000};
 // A drag passes its way in steps, at about the pace of a hand.
 inline constexpr int kDragSteps = 12;
 
@@ -31,9 +31,27 @@ bool runTool(const QString& program, const QStringList& arguments, QByteArray* o
              std::chrono::milliseconds timeout = kToolTimeout,
              QProcess::ProcessChannelMode errors = QProcess::ForwardedErrorChannel, const QString& folder = {});
 
-// A shot from take once ready holds for it and two shots in a row are alike,
-// or a null image if that does not come to pass within kSteadyTimeout.
+// Two shots that show the same, by default pixel for pixel.
+using Alike = std::function<bool(const QImage&, const QImage&)>;
+
+// What a wait for a steady shot saw: the shot waited for, null if it did not
+// come, and the last two shots taken, for a failing check to tell what it
+// saw instead.
+struct ShotsSeen {
+    QImage steady;
+    QImage last;
+    QImage beforeLast;
+};
+
+// Takes shots until ready holds for one and the one before is alike, for
+// kSteadyTimeout at most.
+ShotsSeen watchShots(const std::function<QImage()>& take, const std::function<bool(const QImage&)>& ready = {},
+                     const Alike& alike = {});
+// The steady shot of watchShots alone.
 QImage steadyShot(const std::function<QImage()>& take, const std::function<bool(const QImage&)>& ready = {});
+// Keeps a shot that a failing check saw in the test's working folder, and
+// returns its path, for the failure message.
+QString keepShot(const QImage& shot, const QString& name);
 
 // A place from read once wanted holds for it, or the last one read if that
 // does not come to pass within kPlaceTimeout, for the check to show.

@@ -3,6 +3,7 @@
 #include "DiscShape.h"
 #include "ToolRun.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QTemporaryDir>
@@ -14,7 +15,6 @@ using namespace std::chrono_literals;
 using harness::kDragSteps;
 using harness::kToolTimeout;
 using harness::runTool;
-using harness::steadyShot;
 
 namespace {
 
@@ -55,6 +55,29 @@ bool runXdotool(const QStringList& arguments)
     return runOnTheXServer(QStringLiteral("xdotool"), arguments);
 }
 
+// Where one shot differs from another, for a failing check to tell.
+QString difference(const QImage& from, const QImage& to)
+{
+    if (from.isNull() || to.isNull())
+        return QStringLiteral("no shot to compare");
+    if (from.size() != to.size())
+        return QStringLiteral("shots of %1x%2 and %3x%4")
+            .arg(from.width())
+            .arg(from.height())
+            .arg(to.width())
+            .arg(to.height());
+    const QRect changed = WaylandHarness::changedArea(from, to);
+    return changed.isValid() ? QStringLiteral("changed in %1").arg(harness::rectText(changed))
+                             : QStringLiteral("alike");
+}
+
+// The name of a kept shot: the test program's, and what the shot shows.
+QString shotName(const QString& what)
+{
+    return QCoreApplication::applicationName() + QLatin1Char('-') + qEnvironmentVariable("VELMORA_TEST_DESKTOP")
+        + QLatin1Char('-') + what;
+}
+
 }
 
 QRect WaylandHarness::changedArea(const QImage& before, const QImage& after)
@@ -86,9 +109,15 @@ WaylandHarness::~WaylandHarness()
             process->waitForFinished();
         }
         // The next test starts on the screen as this one found it.
-        if (process == &program_ && !screenBefore_.isNull()
-            && steadyShot(screenshot, [this](const QImage& shot) { return alike(shot, screenBefore_); }).isNull())
-            qWarning("the screen did not come back to what it was before the program");
+        if (process != &program_ || screenBefore_.isNull())
+            continue;
+        const harness::ShotsSeen seen = harness::watchShots(
+            screenshot, [this](const QImage& shot) { return alike(shot, screenBefore_); }, alike);
+        if (seen.steady.isNull())
+            qWarning("the screen did not come back to what it was before the program within %d s: the last shot, "
+                     "against the screen before, %s; kept as %s",
+                     int(harness::kSteadyTimeout.count() / 1000), qPrintable(difference(screenBefore_, seen.last)),
+                     qPrintable(harness::keepShot(seen.last, shotName(QStringLiteral("screen-after")))));
     }
 }
 
@@ -108,9 +137,13 @@ bool WaylandHarness::start(const QProcessEnvironment& environment)
 {
     if (drivesInput() && !(startPointer() && moveOutOfTheWay()))
         return false;
-    screenBefore_ = steadyShot(screenshot);
-    if (screenBefore_.isNull())
+    const harness::ShotsSeen before = harness::watchShots(screenshot, {}, alike);
+    screenBefore_ = before.steady;
+    if (screenBefore_.isNull()) {
+        qWarning("the screen did not settle before the program started: the last two shots %s",
+                 qPrintable(difference(before.beforeLast, before.last)));
         return false;
+    }
     program_.setProcessEnvironment(environment);
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
     program_.start(qEnvironmentVariable("VELMORA_PROGRAM"), {});
@@ -125,15 +158,25 @@ bool WaylandHarness::start(const QProcessEnvironment& environment)
         const QSize margin = (shot.size() - kWindowSize) / 2;
         return painted.topLeft() - discshape::kEllipse.topLeft().toPoint() == QPoint(margin.width(), margin.height());
     };
-    QImage shown = steadyShot(screenshot, [&](const QImage& shot) {
-        return shows(shot) && (!onSway() || centred(shot, changedArea(screenBefore_, shot)));
-    });
-    if (shown.isNull() && onSway()) {
-        qWarning("the window did not come to the middle of the screen");
-        shown = steadyShot(screenshot, shows);
+    harness::ShotsSeen seen = harness::watchShots(
+        screenshot,
+        [&](const QImage& shot) {
+            return shows(shot) && (!onSway() || centred(shot, changedArea(screenBefore_, shot)));
+        },
+        alike);
+    if (seen.steady.isNull() && onSway()) {
+        qWarning("the window did not come to the middle of the screen: the screen, against before the program, %s",
+                 qPrintable(difference(screenBefore_, seen.last)));
+        seen = harness::watchShots(screenshot, shows, alike);
     }
+    const QImage shown = seen.steady;
     if (shown.isNull()) {
-        qWarning("the program's window did not show and settle");
+        qWarning("the program's window did not show and settle within %d s (the program %s): the last shot, "
+                 "against the screen before the program, %s; the last two shots %s; kept as %s",
+                 int(harness::kSteadyTimeout.count() / 1000),
+                 program_.state() == QProcess::Running ? "runs" : "has ended",
+                 qPrintable(difference(screenBefore_, seen.last)), qPrintable(difference(seen.beforeLast, seen.last)),
+                 qPrintable(harness::keepShot(seen.last, shotName(QStringLiteral("start")))));
         return false;
     }
     paintedArea_ = changedArea(screenBefore_, shown);
@@ -174,10 +217,17 @@ QImage WaylandHarness::windowShot() const
 
 QImage WaylandHarness::steadyWindowShot(const std::function<bool(const QImage&)>& ready) const
 {
-    QImage shot = steadyShot([this] { return windowShot(); }, ready);
-    if (shot.isNull())
-        qWarning("the window did not settle");
-    return shot;
+    const harness::ShotsSeen seen = harness::watchShots([this] { return windowShot(); }, ready, alike);
+    if (seen.steady.isNull()) {
+        const QRect box(windowOrigin_, kWindowSize);
+        const QImage boxBefore = screenBefore_.copy(box);
+        qWarning("the window at %s did not settle as waited for within %d s: the last two shots %s; the last, "
+                 "against the screen there before the program, %s; kept as %s",
+                 qPrintable(harness::rectText(box)), int(harness::kSteadyTimeout.count() / 1000),
+                 qPrintable(difference(seen.beforeLast, seen.last)), qPrintable(difference(boxBefore, seen.last)),
+                 qPrintable(harness::keepShot(seen.last, shotName(QStringLiteral("window")))));
+    }
+    return seen.steady;
 }
 
 bool WaylandHarness::startPointer()

@@ -84,6 +84,34 @@ int xwininfoField(const QString& text, const QString& label)
     return field.match(text).captured(1).toInt();
 }
 
+// The windows on the screen of any run of the program, this one's or an
+// earlier one's, by the class the program gives its windows.
+QStringList programWindowsOnScreen()
+{
+    QByteArray found;
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
+             QStringLiteral("^velmora$")},
+            &found);
+    return QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Windows as a failing check tells of them: each with its name, its place
+// and the process it says it belongs to.
+QString describeWindows(const QStringList& windows)
+{
+    QStringList described;
+    for (const QString& window : windows) {
+        QByteArray pid;
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), window}, &pid, harness::kToolTimeout,
+                QProcess::SeparateChannels);
+        described << QStringLiteral("%1 \"%2\" at %3 (process %4)")
+                         .arg(window, windowName(window), harness::rectText(X11Harness::windowGeometry(window)),
+                              QString::fromLatin1(pid.trimmed()));
+    }
+    return described.isEmpty() ? QStringLiteral("none") : described.join(QStringLiteral(", "));
+}
+
 }
 
 QString X11Harness::windowName(const QString& windowId)
@@ -97,6 +125,10 @@ X11Harness::~X11Harness()
         process_.kill();
         process_.waitForFinished();
     }
+    // The next start is on a screen without this one's window.
+    if (!windowId_.isEmpty() && !waitUntilClosed(windowId_))
+        qWarning("the program's window is still on the screen after the program: %s",
+                 qPrintable(describeWindows({windowId_})));
 }
 
 QString X11Harness::programPath()
@@ -121,6 +153,14 @@ bool X11Harness::start(const QString& program, const QProcessEnvironment& enviro
 
 bool X11Harness::start(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
 {
+    // A window of an earlier run still on the screen would hide this one's,
+    // or be taken for it.
+    QStringList earlier;
+    if (!QTest::qWaitFor([&] { return (earlier = programWindowsOnScreen()).isEmpty(); },
+                         static_cast<int>(kWindowTimeout.count()))) {
+        qWarning("the windows of an earlier run are still on the screen: %s", qPrintable(describeWindows(earlier)));
+        return false;
+    }
     process_.setProcessEnvironment(environment);
     process_.start(program, arguments);
     if (!process_.waitForStarted()) {
@@ -401,7 +441,11 @@ bool X11Harness::pressKeysHoldingButton(const QString& keys)
 
 bool X11Harness::waitForExit(std::chrono::milliseconds timeout)
 {
-    return process_.state() == QProcess::NotRunning || process_.waitForFinished(static_cast<int>(timeout.count()));
+    if (process_.state() == QProcess::NotRunning || process_.waitForFinished(static_cast<int>(timeout.count())))
+        return true;
+    qWarning("the program still runs after %d ms, with these windows on the screen: %s", int(timeout.count()),
+             qPrintable(describeWindows(visibleWindows())));
+    return false;
 }
 
 QByteArray X11Harness::errorOutput()

@@ -210,6 +210,14 @@ void CompositorTest::boxDrawsItsOwnTitleBar()
     QVERIFY(WaylandHarness::pressKey(menuKey));
     const QRect box = boxPlace(before);
     QVERIFY2(box.width() > 200 && box.height() > 150, qPrintable(harness::rectText(box)));
+    // Mutter shows a box over the game, as a dialog box over its owner.
+    if (qEnvironmentVariable("VELMORA_TEST_DESKTOP") == QLatin1String("mutter_windowed")) {
+        const QRect game(wayland_.windowOrigin(), QSize(470, 470));
+        QVERIFY2(
+            std::abs(box.center().x() - game.center().x()) <= 8 && game.contains(box),
+            qPrintable(
+                QStringLiteral("the box at %1, the game at %2").arg(harness::rectText(box), harness::rectText(game))));
+    }
 
     // Right of the title, where a frame puts its minimise and maximise
     // buttons, the bar is plain; right of that is its close button.

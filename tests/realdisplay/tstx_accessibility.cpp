@@ -19,6 +19,8 @@ using namespace boardpixels;
 using namespace std::chrono_literals;
 using board::MoveRecord;
 
+Q_DECLARE_METATYPE(gamemenu::Item)
+
 namespace {
 
 void keys(const QString& keys)
@@ -57,6 +59,8 @@ private slots:
     void keyboardGameIsTheMouseGame();
     void mousePlayerNeverSeesTheCursor();
     void aboutBoxLinksAreLinks();
+    void oneFocusInEachBox_data();
+    void oneFocusInEachBox();
 
 private:
     std::unique_ptr<X11Harness> x11_;
@@ -207,12 +211,56 @@ void AccessibilityTest::aboutBoxLinksAreLinks()
 {
     QVERIFY(gamemenu::chooseByKeys(*x11_, gamemenu::Item::About));
     const QStringList wanted{
-        QStringLiteral("link '%1' '' [enabled,showing]").arg(QStringLiteral(VELMORA_WEB_ADDRESS)),
-        QStringLiteral("link '%1' '' [enabled,showing]").arg(QStringLiteral(VELMORA_EMAIL_ADDRESS)),
+        QStringLiteral("link '%1' '' [focusable,enabled,showing]").arg(QStringLiteral(VELMORA_WEB_ADDRESS)),
+        QStringLiteral("link '%1' '' [focusable,enabled,showing]").arg(QStringLiteral(VELMORA_EMAIL_ADDRESS)),
     };
     const QString lacks = treeLacks(wanted);
     QVERIFY2(lacks.isEmpty(), qPrintable(lacks));
     keys(QStringLiteral("Escape"));
+}
+
+void AccessibilityTest::oneFocusInEachBox_data()
+{
+    QTest::addColumn<gamemenu::Item>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("focused");
+    const QString ok = QStringLiteral("push button 'OK' '' [focusable,focused,enabled,showing]");
+    const QString link = QStringLiteral("link '%1' '' [focusable,focused,enabled,showing]");
+    QTest::newRow("Instructions") << gamemenu::Item::Instructions << QString() << ok;
+    QTest::newRow("About") << gamemenu::Item::About << QString() << ok;
+    QTest::newRow("About, Tab") << gamemenu::Item::About << QStringLiteral("Tab")
+                                << link.arg(QStringLiteral(VELMORA_WEB_ADDRESS));
+    QTest::newRow("About, Shift+Tab") << gamemenu::Item::About << QStringLiteral("shift+Tab")
+                                      << link.arg(QStringLiteral(VELMORA_EMAIL_ADDRESS));
+}
+
+// A box holds one focused object: the control that has its keyboard, and
+// nothing that holds that control.
+void AccessibilityTest::oneFocusInEachBox()
+{
+    QFETCH(gamemenu::Item, item);
+    QFETCH(QString, typed);
+    QFETCH(QString, focused);
+    const bool about = item == gamemenu::Item::About;
+    QVERIFY(gamemenu::chooseByKeys(*x11_, item));
+    const QString box =
+        x11_->waitForWindow(about ? QStringLiteral("Velmora") : QStringLiteral("Velmora playing instructions"));
+    QVERIFY(!box.isEmpty());
+    QVERIFY(X11Harness::waitForFocus(box));
+    if (!typed.isEmpty())
+        keys(typed);
+    const QString lacks = treeLacks({focused});
+    QVERIFY2(lacks.isEmpty(), qPrintable(lacks));
+    // The box is the program's last window, its objects the tree's last lines.
+    const QStringList tree = accessibleTree();
+    const QString boxLine = about ? QStringLiteral("dialog 'Velmora'") : QStringLiteral("alert 'Velmora playing");
+    const auto boxAt =
+        std::find_if(tree.begin(), tree.end(), [&](const QString& line) { return line.startsWith(boxLine); });
+    QVERIFY2(boxAt != tree.end(), qPrintable(tree.join(QStringLiteral("\n  "))));
+    const QStringList inTheBox = QStringList(boxAt, tree.end()).filter(QStringLiteral("focused"));
+    QVERIFY2(inTheBox == QStringList{focused}, qPrintable(inTheBox.join(QStringLiteral("\n  "))));
+    keys(QStringLiteral("Escape"));
+    QVERIFY(x11_->waitUntilClosed(box));
 }
 
 QTEST_GUILESS_MAIN(AccessibilityTest)

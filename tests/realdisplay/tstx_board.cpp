@@ -11,6 +11,7 @@
 
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 using namespace boardpixels;
@@ -107,6 +108,7 @@ private slots:
     void gameTitleLiesInsideTheDisc();
     void picturesShowPixelForPixel();
     void altF4EndsTheProgram();
+    void rootShowsOutsideTheEllipseOnEachStart();
     void noDisplayIsOnePlainLineAndNoCrash();
 
 private:
@@ -277,6 +279,42 @@ void BoardOnScreenTest::altF4EndsTheProgram()
     QVERIFY(x11_.waitForExit(20s));
     QCOMPARE(x11_.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(x11_.process().exitCode(), 0);
+}
+
+// Start after start, each window alone on the screen: a compositing manager
+// that shadows the window's whole box on some starts (xcompmgr with its
+// shadows, from its very first) shows the square behind the disc on one of
+// them at least. Points outside the ellipse well inside the box, where such a
+// shadow is darkest.
+void BoardOnScreenTest::rootShowsOutsideTheEllipseOnEachStart()
+{
+    constexpr int kStarts = 3;
+    const QList<QPoint> inBoxCorners{onDevice({40, 40}, scale_), onDevice({429, 40}, scale_),
+                                     onDevice({40, 429}, scale_), onDevice({429, 429}, scale_)};
+    const QPoint background = onDevice({120, 120}, scale_);
+    for (int start = 1; start <= kStarts; ++start) {
+        X11Harness x11;
+        QVERIFY(x11.start());
+        const QRect place = x11.waitForGeometry([this](const QRect& at) { return isCentred(at); });
+        const auto rootShows = [&](const QImage& shot) {
+            return std::all_of(inBoxCorners.begin(), inBoxCorners.end(), [&](QPoint pixel) {
+                return shot.pixelColor(pixel) == rootBefore_.pixelColor(place.topLeft() + pixel);
+            });
+        };
+        const QImage shot = x11.steadyWindowShot(
+            [&](const QImage& shown) { return isBackground(shown.pixelColor(background)) && rootShows(shown); });
+        if (shot.isNull()) {
+            const QImage last = x11.windowShot();
+            QStringList seen;
+            for (const QPoint pixel : inBoxCorners)
+                seen << QStringLiteral("%1,%2 %3 (root %4)")
+                            .arg(pixel.x())
+                            .arg(pixel.y())
+                            .arg(last.pixelColor(pixel).name(), rootBefore_.pixelColor(place.topLeft() + pixel).name());
+            QFAIL(qPrintable(
+                QStringLiteral("start %1 of %2: %3").arg(start).arg(kStarts).arg(seen.join(QStringLiteral(", ")))));
+        }
+    }
 }
 
 // With the player's own choice of platform too.

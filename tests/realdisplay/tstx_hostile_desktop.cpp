@@ -87,12 +87,15 @@ bool HostileDesktopTest::movesAndIsHeard(const QString& program, const QString& 
         qWarning("heard: %s", qPrintable(recorder.burstsText()));
         return false;
     }
-    const bool ended = x11.activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && x11.waitForExit(20s)
-        && x11.process().exitCode() == 0;
+    const bool closed = x11.activateWindow() && X11Harness::pressKeys(QStringLiteral("alt+F4")) && x11.waitForExit(20s);
+    const bool ended = closed && x11.process().exitCode() == 0;
+    const QByteArray errorOutput = x11.errorOutput();
     if (said != nullptr)
-        *said = x11.errorOutput();
+        *said = errorOutput;
     if (!ended)
-        qWarning("the program did not end with status 0 at Alt+F4");
+        qWarning("the program did not end with status 0 at Alt+F4 (%s); it wrote: %s",
+                 closed ? qPrintable(QStringLiteral("status %1").arg(x11.process().exitCode())) : "still running",
+                 errorOutput.right(4000).constData());
     return ended;
 }
 

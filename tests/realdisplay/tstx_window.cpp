@@ -86,14 +86,6 @@ QString windowProperty(const QString& windowId, const QString& name)
     return QString::fromLatin1(output).section(QLatin1Char('='), 1).trimmed();
 }
 
-// openbox draws an iconify button on every window whatever its Motif hints
-// say, and KDE's kwin lets a box be minimised with its window.
-bool honoursNoMinimise()
-{
-    const QString desktop = qEnvironmentVariable("VELMORA_TEST_DESKTOP", QStringLiteral("openbox"));
-    return desktop != QLatin1String("openbox") && desktop != QLatin1String("kwin_x11");
-}
-
 // The places of the screen's top-level windows (the frames that window
 // managers put round windows) as the X server moves them, from their first
 // mapping on, in the order the server made the changes.
@@ -323,8 +315,8 @@ void WindowTest::boxOffersNoMinimiseOrMaximise()
         [&] { return !(actions = windowProperty(box, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"))).isEmpty(); },
         static_cast<int>(harness::kPlaceTimeout.count())));
     QVERIFY2(!actions.contains(QLatin1String("MAXIMIZE")), qPrintable(actions));
-    if (honoursNoMinimise())
-        QVERIFY2(!actions.contains(QLatin1String("MINIMIZE")), qPrintable(actions));
+    QVERIFY2(!actions.contains(QLatin1String("MINIMIZE")), qPrintable(actions));
+    QVERIFY2(actions.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(actions));
 }
 
 // On a screen smaller than the window the menu bar stays within reach.

@@ -1,0 +1,136 @@
+// The Game menu and the two boxes by keyboard alone with the screen reader
+// Orca running, as a blind player meets them: what Orca says when the menu
+// opens and as the keys move in the menu bar, the About box's links reached
+// by Tab and opened by Return and Space, and the way back to the board.
+#include "RecordingOpener.h"
+#include "SpeechLog.h"
+#include "ToolRun.h"
+#include "X11Harness.h"
+
+#include <QTest>
+#include <memory>
+
+namespace {
+
+const QString kWebLink = QStringLiteral(VELMORA_WEB_ADDRESS " link");
+const QString kMailLink = QStringLiteral(VELMORA_EMAIL_ADDRESS " link");
+
+}
+
+class ScreenReaderBoxesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void menuAndBoxesAreToldByKeyboard();
+
+private:
+    // Presses keys and waits until Orca has said what it should.
+    [[nodiscard]] bool keyThenHear(const QString& keys, const QString& said);
+    // Alt+G, Alt held as a hand holds it: a quick Alt+G reaches Orca as Alt
+    // alone, which closes the menu again at once.
+    [[nodiscard]] static bool openGameMenu();
+    [[nodiscard]] bool backOnTheBoard();
+
+    RecordingOpener desktop_;
+    std::unique_ptr<X11Harness> x11_;
+    std::unique_ptr<SpeechLog> speech_;
+};
+
+void ScreenReaderBoxesTest::init()
+{
+    QVERIFY(desktop_.create());
+    speech_ = std::make_unique<SpeechLog>();
+    x11_ = std::make_unique<X11Harness>();
+    QVERIFY(x11_->start(X11Harness::programPath(), desktop_.environment()));
+}
+
+void ScreenReaderBoxesTest::cleanup()
+{
+    // What Orca said, for the record of the run.
+    qInfo().noquote() << "Orca said:\n  " << speech_->lines().join(QStringLiteral("\n  "));
+    x11_.reset();
+    speech_.reset();
+    desktop_.clear();
+}
+
+bool ScreenReaderBoxesTest::keyThenHear(const QString& keys, const QString& said)
+{
+    return X11Harness::pressKeys(keys) && speech_->waitFor(said);
+}
+
+bool ScreenReaderBoxesTest::openGameMenu()
+{
+    return harness::runTool(QStringLiteral("xdotool"),
+                            {QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("sleep"),
+                             QStringLiteral("0.3"), QStringLiteral("key"), QStringLiteral("g"), QStringLiteral("sleep"),
+                             QStringLiteral("0.3"), QStringLiteral("keyup"), QStringLiteral("alt")});
+}
+
+bool ScreenReaderBoxesTest::backOnTheBoard()
+{
+    return speech_->waitFor(QStringLiteral("D4, empty"));
+}
+
+void ScreenReaderBoxesTest::menuAndBoxesAreToldByKeyboard()
+{
+    QVERIFY(speech_->waitFor(QStringLiteral("Velmora frame")));
+    QVERIFY(backOnTheBoard());
+
+    // The menu says its name as it opens, with the item it opened on.
+    QVERIFY(openGameMenu());
+    QVERIFY(speech_->waitFor(QStringLiteral("About")));
+    QVERIFY(speech_->waitFor(QStringLiteral("Game menu")));
+    // Right and Left find no other menu to stop at and say nothing, and Down
+    // goes on in the menu still open; on the right spacer Down would find
+    // no item to say.
+    qsizetype heard = speech_->lines().size();
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("Right")));
+    QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("Instructions")));
+    QCOMPARE(speech_->lines().mid(heard), QStringList{QStringLiteral("Instructions.")});
+    heard = speech_->lines().size();
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("Left")));
+    QVERIFY(keyThenHear(QStringLiteral("Up"), QStringLiteral("About")));
+    // Back on the first item, the menu's name is not said again.
+    QCOMPARE(speech_->lines().mid(heard), QStringList{QStringLiteral("About.")});
+    QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("Game")));
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
+    QVERIFY(backOnTheBoard());
+
+    // The About box: OK first, then Tab round the links and back.
+    QVERIFY(openGameMenu());
+    QVERIFY(speech_->waitFor(QStringLiteral("Game menu")));
+    QVERIFY(keyThenHear(QStringLiteral("Return"), QStringLiteral("Velmora dialog Velmora Version 1.0.1")));
+    QVERIFY(speech_->waitFor(QStringLiteral("OK push button")));
+    QVERIFY(keyThenHear(QStringLiteral("Tab"), kWebLink));
+    QVERIFY(keyThenHear(QStringLiteral("Tab"), kMailLink));
+    QVERIFY(keyThenHear(QStringLiteral("Tab"), QStringLiteral("OK push button")));
+    QVERIFY(keyThenHear(QStringLiteral("shift+Tab"), kMailLink));
+    QVERIFY(keyThenHear(QStringLiteral("shift+Tab"), kWebLink));
+
+    // Return opens the web page and leaves the box open on its link; Space
+    // opens the e-mail address.
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("Return")));
+    QVERIFY(QTest::qWaitFor([this] { return !desktop_.opened().isEmpty(); }, 20'000));
+    QVERIFY(keyThenHear(QStringLiteral("Tab"), kMailLink));
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("space")));
+    QVERIFY(QTest::qWaitFor([this] { return desktop_.opened().size() >= 2; }, 20'000));
+    QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("Velmora frame")));
+    QVERIFY(backOnTheBoard());
+    // By the time the box has closed, a second opening from either key would
+    // have come too.
+    QCOMPARE(desktop_.opened(),
+             (QStringList{QStringLiteral("[" VELMORA_WEB_ADDRESS "]"),
+                          QStringLiteral("[mailto:" VELMORA_EMAIL_ADDRESS "]")}));
+
+    // The Instructions box, its text and its one button, and back.
+    QVERIFY(openGameMenu());
+    QVERIFY(speech_->waitFor(QStringLiteral("Game menu")));
+    QVERIFY(keyThenHear(QStringLiteral("i"), QStringLiteral("Velmora playing instructions")));
+    QVERIFY(speech_->waitFor(QStringLiteral("OK push button")));
+    QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("Velmora frame")));
+    QVERIFY(backOnTheBoard());
+}
+
+QTEST_GUILESS_MAIN(ScreenReaderBoxesTest)
+#include "tstx_screen_reader_boxes.moc"
