@@ -131,6 +131,14 @@ eine Murmel übrig, genau dort, wo anfangs das Loch war.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>MenuItemInterface</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>Said with the first item of a menu just opened; %1 is the menu&apos;s title, such as Game.</extracomment>
+        <translation>Menü %1</translation>
+    </message>
+</context>
+<context>
     <name>UnreachableDisplay</name>
     <message>
         <source>Velmora needs a graphical desktop and could not reach one: DISPLAY is not set.</source>
