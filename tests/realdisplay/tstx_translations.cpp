@@ -112,12 +112,14 @@ void TranslationsTest::menusInTheDesktopsLanguage_data()
                        QStringLiteral("menu item 'やり直し' 'Shift+クリック' []"),
                        QStringLiteral("menu item '元に戻す' 'Ctrl+クリック' []"),
                        QStringLiteral("check box 'サウンド(S)' '' [enabled,checked]")};
+    const QStringList englishMenu{QStringLiteral("menu item 'Game' '' [enabled,showing]"),
+                                  QStringLiteral("menu item 'New-Game' '' [enabled]"),
+                                  QStringLiteral("menu item 'Redo' 'Shift+click' []")};
+    QTest::newRow("C.UTF-8") << QStringList{QStringLiteral("LANG=C.UTF-8")} << englishMenu;
+    QTest::newRow("English of the US") << QStringList{QStringLiteral("LANG=en_US.UTF-8")} << englishMenu;
     // English before a language the game speaks is English.
     QTest::newRow("English, before German in LANGUAGE")
-        << QStringList{QStringLiteral("LANGUAGE=en_GB:de"), QStringLiteral("LANG=de_DE.UTF-8")}
-        << QStringList{QStringLiteral("menu item 'Game' '' [enabled,showing]"),
-                       QStringLiteral("menu item 'New-Game' '' [enabled]"),
-                       QStringLiteral("menu item 'Redo' 'Shift+click' []")};
+        << QStringList{QStringLiteral("LANGUAGE=en_GB:de"), QStringLiteral("LANG=de_DE.UTF-8")} << englishMenu;
 }
 
 void TranslationsTest::menusInTheDesktopsLanguage()
