@@ -143,6 +143,8 @@ private slots:
     void everyMessageTranslated();
     void spokenLanguage_data();
     void spokenLanguage();
+    void pluralFormsOfTheCount_data();
+    void pluralFormsOfTheCount();
     void menuBarFits_data();
     void menuBarFits();
     void accessKeysAreUnique_data();
@@ -189,7 +191,7 @@ void tst_Translations::everyMessageTranslated()
 {
     QFETCH(QString, path);
     const QList<Message> messages = messagesOf(path);
-    QVERIFY2(!messages.isEmpty() || path.endsWith(QLatin1String("_en.ts")), qPrintable(path));
+    QVERIFY2(!messages.isEmpty(), qPrintable(path));
     for (const Message& message : messages) {
         const QString where = message.context + QStringLiteral(": ") + message.source;
         QVERIFY2(message.state.isEmpty(), qPrintable(message.state + QStringLiteral(" ") + where));
@@ -235,6 +237,44 @@ void tst_Translations::spokenLanguage()
     QFETCH(QStringList, desktop);
     QFETCH(QString, spoken);
     QCOMPARE(translations::spokenLanguage(desktop, kLanguages), spoken);
+}
+
+void tst_Translations::pluralFormsOfTheCount_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("English, one") << QStringLiteral("en") << 1 << QStringLiteral("1 marble left");
+    QTest::newRow("English, many") << QStringLiteral("en") << 31 << QStringLiteral("31 marbles left");
+    QTest::newRow("German, one") << QStringLiteral("de") << 1 << QStringLiteral("noch 1 Murmel");
+    QTest::newRow("German, many") << QStringLiteral("de") << 31 << QStringLiteral("noch 31 Murmeln");
+    QTest::newRow("French, one") << QStringLiteral("fr") << 1 << QStringLiteral("1 bille restante");
+    QTest::newRow("French, many") << QStringLiteral("fr") << 2 << QStringLiteral("2 billes restantes");
+    // Polish and Russian have a form for a few and one for many.
+    QTest::newRow("Polish, one") << QStringLiteral("pl") << 1 << QStringLiteral("została 1 kulka");
+    QTest::newRow("Polish, few") << QStringLiteral("pl") << 3 << QStringLiteral("zostały 3 kulki");
+    QTest::newRow("Polish, many") << QStringLiteral("pl") << 5 << QStringLiteral("zostało 5 kulek");
+    QTest::newRow("Polish, twelve") << QStringLiteral("pl") << 12 << QStringLiteral("zostało 12 kulek");
+    QTest::newRow("Polish, twenty-two") << QStringLiteral("pl") << 22 << QStringLiteral("zostały 22 kulki");
+    QTest::newRow("Russian, one") << QStringLiteral("ru") << 1 << QStringLiteral("остался 1 шарик");
+    QTest::newRow("Russian, twenty-one") << QStringLiteral("ru") << 21 << QStringLiteral("остался 21 шарик");
+    QTest::newRow("Russian, few") << QStringLiteral("ru") << 3 << QStringLiteral("осталось 3 шарика");
+    QTest::newRow("Russian, eleven") << QStringLiteral("ru") << 11 << QStringLiteral("осталось 11 шариков");
+    // Japanese has one form.
+    QTest::newRow("Japanese, one") << QStringLiteral("ja") << 1 << QStringLiteral("残り 1 個");
+    QTest::newRow("Japanese, many") << QStringLiteral("ja") << 31 << QStringLiteral("残り 31 個");
+}
+
+void tst_Translations::pluralFormsOfTheCount()
+{
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, said);
+    QTranslator texts;
+    QVERIFY(texts.load(QStringLiteral(":/translations/velmora_") + language));
+    QCOMPARE(texts.translate("Announcements", "%n marbles left", nullptr, count)
+                 .replace(QStringLiteral("%n"), QString::number(count)),
+             said);
 }
 
 void tst_Translations::menuBarFits_data()

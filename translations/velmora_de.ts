@@ -67,6 +67,126 @@
         <source>The board ends below %1</source>
         <translation>Unter %1 endet das Brett</translation>
     </message>
+    <message>
+        <source>%1, empty</source>
+        <extracomment>A hole of the board by its name, D4 in the centre.</extracomment>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>%1, marble</source>
+        <extracomment>A hole of the board by its name, D4 in the centre.</extracomment>
+        <translation>%1, Murmel</translation>
+    </message>
+    <message>
+        <source>%1, marble, picked up</source>
+        <extracomment>A hole of the board by its name; its marble is held by the keyboard, ready to jump.</extracomment>
+        <translation>%1, Murmel, aufgenommen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles left</source>
+        <extracomment>The counter&apos;s name.</extracomment>
+        <translation>
+            <numerusform>noch %n Murmel</numerusform>
+            <numerusform>noch %n Murmeln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles</source>
+        <extracomment>The board at a glance.</extracomment>
+        <translation>
+            <numerusform>%n Murmel</numerusform>
+            <numerusform>%n Murmeln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles, centre empty</source>
+        <extracomment>The board at a glance; the centre, D4, is the hole the game ends in at best.</extracomment>
+        <translation>
+            <numerusform>%n Murmel, Mitte leer</numerusform>
+            <numerusform>%n Murmeln, Mitte leer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump and the count after it: the marble&apos;s hole, the hole jumped over, the hole it lands in.</extracomment>
+        <translation>
+            <numerusform>%1 über %2 nach %3, noch %n Murmel</numerusform>
+            <numerusform>%1 über %2 nach %3, noch %n Murmeln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Taken back: %1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump taken back, and the count after it.</extracomment>
+        <translation>
+            <numerusform>Zurückgenommen: %1 über %2 nach %3, noch %n Murmel</numerusform>
+            <numerusform>Zurückgenommen: %1 über %2 nach %3, noch %n Murmeln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made again: %1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump taken back and made again, and the count after it.</extracomment>
+        <translation>
+            <numerusform>Wiederholt: %1 über %2 nach %3, noch %n Murmel</numerusform>
+            <numerusform>Wiederholt: %1 über %2 nach %3, noch %n Murmeln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 over %2 to %3</source>
+        <extracomment>A jump: the marble&apos;s hole, the hole jumped over, the hole it lands in.</extracomment>
+        <translation>%1 über %2 nach %3</translation>
+    </message>
+    <message>
+        <source>Made again: %1 over %2 to %3</source>
+        <extracomment>The jump that ends the game, made again; the game&apos;s end and its count follow.</extracomment>
+        <translation>Wiederholt: %1 über %2 nach %3</translation>
+    </message>
+    <message>
+        <source>No marble on %1 to pick up</source>
+        <translation>Auf %1 liegt keine Murmel zum Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Nothing to take back</source>
+        <translation>Nichts zurückzunehmen</translation>
+    </message>
+    <message>
+        <source>Nothing to make again</source>
+        <translation>Nichts zu wiederholen</translation>
+    </message>
+    <message>
+        <source>Marble put down</source>
+        <extracomment>The marble picked up by the keyboard is no longer held.</extracomment>
+        <translation>Murmel abgelegt</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n marbles</source>
+        <translation>
+            <numerusform>Neues Spiel, %n Murmel</numerusform>
+            <numerusform>Neues Spiel, %n Murmeln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n marbles, centre empty</source>
+        <extracomment>A new game begun, and the board at a glance.</extracomment>
+        <translation>
+            <numerusform>Neues Spiel, %n Murmel, Mitte leer</numerusform>
+            <numerusform>Neues Spiel, %n Murmeln, Mitte leer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No moves left, %n marbles left</source>
+        <translation>
+            <numerusform>Keine Züge mehr, noch %n Murmel</numerusform>
+            <numerusform>Keine Züge mehr, noch %n Murmeln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One marble left, in the centre</source>
+        <translation>Eine Murmel übrig, in der Mitte</translation>
+    </message>
+    <message>
+        <source>One marble left, at %1</source>
+        <translation>Eine Murmel übrig, auf %1</translation>
+    </message>
 </context>
 <context>
     <name>BoxTitleBar</name>

@@ -67,6 +67,126 @@
         <source>The board ends below %1</source>
         <translation>El tablero termina debajo de %1</translation>
     </message>
+    <message>
+        <source>%1, empty</source>
+        <extracomment>A hole of the board by its name, D4 in the centre.</extracomment>
+        <translation>%1, vacío</translation>
+    </message>
+    <message>
+        <source>%1, marble</source>
+        <extracomment>A hole of the board by its name, D4 in the centre.</extracomment>
+        <translation>%1, canica</translation>
+    </message>
+    <message>
+        <source>%1, marble, picked up</source>
+        <extracomment>A hole of the board by its name; its marble is held by the keyboard, ready to jump.</extracomment>
+        <translation>%1, canica, levantada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles left</source>
+        <extracomment>The counter&apos;s name.</extracomment>
+        <translation>
+            <numerusform>queda %n canica</numerusform>
+            <numerusform>quedan %n canicas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles</source>
+        <extracomment>The board at a glance.</extracomment>
+        <translation>
+            <numerusform>%n canica</numerusform>
+            <numerusform>%n canicas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles, centre empty</source>
+        <extracomment>The board at a glance; the centre, D4, is the hole the game ends in at best.</extracomment>
+        <translation>
+            <numerusform>%n canica, centro vacío</numerusform>
+            <numerusform>%n canicas, centro vacío</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump and the count after it: the marble&apos;s hole, the hole jumped over, the hole it lands in.</extracomment>
+        <translation>
+            <numerusform>%1 sobre %2 hasta %3, queda %n canica</numerusform>
+            <numerusform>%1 sobre %2 hasta %3, quedan %n canicas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Taken back: %1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump taken back, and the count after it.</extracomment>
+        <translation>
+            <numerusform>Deshecho: %1 sobre %2 hasta %3, queda %n canica</numerusform>
+            <numerusform>Deshecho: %1 sobre %2 hasta %3, quedan %n canicas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made again: %1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump taken back and made again, and the count after it.</extracomment>
+        <translation>
+            <numerusform>Rehecho: %1 sobre %2 hasta %3, queda %n canica</numerusform>
+            <numerusform>Rehecho: %1 sobre %2 hasta %3, quedan %n canicas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 over %2 to %3</source>
+        <extracomment>A jump: the marble&apos;s hole, the hole jumped over, the hole it lands in.</extracomment>
+        <translation>%1 sobre %2 hasta %3</translation>
+    </message>
+    <message>
+        <source>Made again: %1 over %2 to %3</source>
+        <extracomment>The jump that ends the game, made again; the game&apos;s end and its count follow.</extracomment>
+        <translation>Rehecho: %1 sobre %2 hasta %3</translation>
+    </message>
+    <message>
+        <source>No marble on %1 to pick up</source>
+        <translation>No hay canica en %1 que levantar</translation>
+    </message>
+    <message>
+        <source>Nothing to take back</source>
+        <translation>Nada que deshacer</translation>
+    </message>
+    <message>
+        <source>Nothing to make again</source>
+        <translation>Nada que rehacer</translation>
+    </message>
+    <message>
+        <source>Marble put down</source>
+        <extracomment>The marble picked up by the keyboard is no longer held.</extracomment>
+        <translation>Canica soltada</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n marbles</source>
+        <translation>
+            <numerusform>Nueva partida, %n canica</numerusform>
+            <numerusform>Nueva partida, %n canicas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n marbles, centre empty</source>
+        <extracomment>A new game begun, and the board at a glance.</extracomment>
+        <translation>
+            <numerusform>Nueva partida, %n canica, centro vacío</numerusform>
+            <numerusform>Nueva partida, %n canicas, centro vacío</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No moves left, %n marbles left</source>
+        <translation>
+            <numerusform>No quedan movimientos, queda %n canica</numerusform>
+            <numerusform>No quedan movimientos, quedan %n canicas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One marble left, in the centre</source>
+        <translation>Queda una canica, en el centro</translation>
+    </message>
+    <message>
+        <source>One marble left, at %1</source>
+        <translation>Queda una canica, en %1</translation>
+    </message>
 </context>
 <context>
     <name>BoxTitleBar</name>

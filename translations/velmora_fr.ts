@@ -67,6 +67,126 @@
         <source>The board ends below %1</source>
         <translation>Le plateau s’arrête en dessous de %1</translation>
     </message>
+    <message>
+        <source>%1, empty</source>
+        <extracomment>A hole of the board by its name, D4 in the centre.</extracomment>
+        <translation>%1, vide</translation>
+    </message>
+    <message>
+        <source>%1, marble</source>
+        <extracomment>A hole of the board by its name, D4 in the centre.</extracomment>
+        <translation>%1, bille</translation>
+    </message>
+    <message>
+        <source>%1, marble, picked up</source>
+        <extracomment>A hole of the board by its name; its marble is held by the keyboard, ready to jump.</extracomment>
+        <translation>%1, bille, prise</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles left</source>
+        <extracomment>The counter&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%n bille restante</numerusform>
+            <numerusform>%n billes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles</source>
+        <extracomment>The board at a glance.</extracomment>
+        <translation>
+            <numerusform>%n bille</numerusform>
+            <numerusform>%n billes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles, centre empty</source>
+        <extracomment>The board at a glance; the centre, D4, is the hole the game ends in at best.</extracomment>
+        <translation>
+            <numerusform>%n bille, centre vide</numerusform>
+            <numerusform>%n billes, centre vide</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump and the count after it: the marble&apos;s hole, the hole jumped over, the hole it lands in.</extracomment>
+        <translation>
+            <numerusform>%1 par-dessus %2 vers %3, %n bille restante</numerusform>
+            <numerusform>%1 par-dessus %2 vers %3, %n billes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Taken back: %1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump taken back, and the count after it.</extracomment>
+        <translation>
+            <numerusform>Annulé&#xa0;: %1 par-dessus %2 vers %3, %n bille restante</numerusform>
+            <numerusform>Annulé&#xa0;: %1 par-dessus %2 vers %3, %n billes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made again: %1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump taken back and made again, and the count after it.</extracomment>
+        <translation>
+            <numerusform>Rejoué&#xa0;: %1 par-dessus %2 vers %3, %n bille restante</numerusform>
+            <numerusform>Rejoué&#xa0;: %1 par-dessus %2 vers %3, %n billes restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 over %2 to %3</source>
+        <extracomment>A jump: the marble&apos;s hole, the hole jumped over, the hole it lands in.</extracomment>
+        <translation>%1 par-dessus %2 vers %3</translation>
+    </message>
+    <message>
+        <source>Made again: %1 over %2 to %3</source>
+        <extracomment>The jump that ends the game, made again; the game&apos;s end and its count follow.</extracomment>
+        <translation>Rejoué&#xa0;: %1 par-dessus %2 vers %3</translation>
+    </message>
+    <message>
+        <source>No marble on %1 to pick up</source>
+        <translation>Aucune bille à prendre sur %1</translation>
+    </message>
+    <message>
+        <source>Nothing to take back</source>
+        <translation>Rien à annuler</translation>
+    </message>
+    <message>
+        <source>Nothing to make again</source>
+        <translation>Rien à rejouer</translation>
+    </message>
+    <message>
+        <source>Marble put down</source>
+        <extracomment>The marble picked up by the keyboard is no longer held.</extracomment>
+        <translation>Bille reposée</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n marbles</source>
+        <translation>
+            <numerusform>Nouvelle partie, %n bille</numerusform>
+            <numerusform>Nouvelle partie, %n billes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n marbles, centre empty</source>
+        <extracomment>A new game begun, and the board at a glance.</extracomment>
+        <translation>
+            <numerusform>Nouvelle partie, %n bille, centre vide</numerusform>
+            <numerusform>Nouvelle partie, %n billes, centre vide</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No moves left, %n marbles left</source>
+        <translation>
+            <numerusform>Plus aucun coup, %n bille restante</numerusform>
+            <numerusform>Plus aucun coup, %n billes restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One marble left, in the centre</source>
+        <translation>Une seule bille restante, au centre</translation>
+    </message>
+    <message>
+        <source>One marble left, at %1</source>
+        <translation>Une seule bille restante, en %1</translation>
+    </message>
 </context>
 <context>
     <name>BoxTitleBar</name>

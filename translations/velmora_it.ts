@@ -67,6 +67,126 @@
         <source>The board ends below %1</source>
         <translation>La tavola finisce sotto %1</translation>
     </message>
+    <message>
+        <source>%1, empty</source>
+        <extracomment>A hole of the board by its name, D4 in the centre.</extracomment>
+        <translation>%1, vuota</translation>
+    </message>
+    <message>
+        <source>%1, marble</source>
+        <extracomment>A hole of the board by its name, D4 in the centre.</extracomment>
+        <translation>%1, biglia</translation>
+    </message>
+    <message>
+        <source>%1, marble, picked up</source>
+        <extracomment>A hole of the board by its name; its marble is held by the keyboard, ready to jump.</extracomment>
+        <translation>%1, biglia, presa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles left</source>
+        <extracomment>The counter&apos;s name.</extracomment>
+        <translation>
+            <numerusform>resta %n biglia</numerusform>
+            <numerusform>restano %n biglie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles</source>
+        <extracomment>The board at a glance.</extracomment>
+        <translation>
+            <numerusform>%n biglia</numerusform>
+            <numerusform>%n biglie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles, centre empty</source>
+        <extracomment>The board at a glance; the centre, D4, is the hole the game ends in at best.</extracomment>
+        <translation>
+            <numerusform>%n biglia, centro vuoto</numerusform>
+            <numerusform>%n biglie, centro vuoto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump and the count after it: the marble&apos;s hole, the hole jumped over, the hole it lands in.</extracomment>
+        <translation>
+            <numerusform>%1 sopra %2 fino a %3, resta %n biglia</numerusform>
+            <numerusform>%1 sopra %2 fino a %3, restano %n biglie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Taken back: %1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump taken back, and the count after it.</extracomment>
+        <translation>
+            <numerusform>Annullata: %1 sopra %2 fino a %3, resta %n biglia</numerusform>
+            <numerusform>Annullata: %1 sopra %2 fino a %3, restano %n biglie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made again: %1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump taken back and made again, and the count after it.</extracomment>
+        <translation>
+            <numerusform>Ripristinata: %1 sopra %2 fino a %3, resta %n biglia</numerusform>
+            <numerusform>Ripristinata: %1 sopra %2 fino a %3, restano %n biglie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 over %2 to %3</source>
+        <extracomment>A jump: the marble&apos;s hole, the hole jumped over, the hole it lands in.</extracomment>
+        <translation>%1 sopra %2 fino a %3</translation>
+    </message>
+    <message>
+        <source>Made again: %1 over %2 to %3</source>
+        <extracomment>The jump that ends the game, made again; the game&apos;s end and its count follow.</extracomment>
+        <translation>Ripristinata: %1 sopra %2 fino a %3</translation>
+    </message>
+    <message>
+        <source>No marble on %1 to pick up</source>
+        <translation>Nessuna biglia da prendere in %1</translation>
+    </message>
+    <message>
+        <source>Nothing to take back</source>
+        <translation>Niente da annullare</translation>
+    </message>
+    <message>
+        <source>Nothing to make again</source>
+        <translation>Niente da ripristinare</translation>
+    </message>
+    <message>
+        <source>Marble put down</source>
+        <extracomment>The marble picked up by the keyboard is no longer held.</extracomment>
+        <translation>Biglia posata</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n marbles</source>
+        <translation>
+            <numerusform>Nuova partita, %n biglia</numerusform>
+            <numerusform>Nuova partita, %n biglie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n marbles, centre empty</source>
+        <extracomment>A new game begun, and the board at a glance.</extracomment>
+        <translation>
+            <numerusform>Nuova partita, %n biglia, centro vuoto</numerusform>
+            <numerusform>Nuova partita, %n biglie, centro vuoto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No moves left, %n marbles left</source>
+        <translation>
+            <numerusform>Nessuna mossa possibile, resta %n biglia</numerusform>
+            <numerusform>Nessuna mossa possibile, restano %n biglie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One marble left, in the centre</source>
+        <translation>Resta una biglia, al centro</translation>
+    </message>
+    <message>
+        <source>One marble left, at %1</source>
+        <translation>Resta una biglia, in %1</translation>
+    </message>
 </context>
 <context>
     <name>BoxTitleBar</name>

@@ -67,6 +67,126 @@
         <source>The board ends below %1</source>
         <translation>Onder %1 houdt het bord op</translation>
     </message>
+    <message>
+        <source>%1, empty</source>
+        <extracomment>A hole of the board by its name, D4 in the centre.</extracomment>
+        <translation>%1, leeg</translation>
+    </message>
+    <message>
+        <source>%1, marble</source>
+        <extracomment>A hole of the board by its name, D4 in the centre.</extracomment>
+        <translation>%1, knikker</translation>
+    </message>
+    <message>
+        <source>%1, marble, picked up</source>
+        <extracomment>A hole of the board by its name; its marble is held by the keyboard, ready to jump.</extracomment>
+        <translation>%1, knikker, opgepakt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles left</source>
+        <extracomment>The counter&apos;s name.</extracomment>
+        <translation>
+            <numerusform>nog %n knikker</numerusform>
+            <numerusform>nog %n knikkers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles</source>
+        <extracomment>The board at a glance.</extracomment>
+        <translation>
+            <numerusform>%n knikker</numerusform>
+            <numerusform>%n knikkers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles, centre empty</source>
+        <extracomment>The board at a glance; the centre, D4, is the hole the game ends in at best.</extracomment>
+        <translation>
+            <numerusform>%n knikker, midden leeg</numerusform>
+            <numerusform>%n knikkers, midden leeg</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump and the count after it: the marble&apos;s hole, the hole jumped over, the hole it lands in.</extracomment>
+        <translation>
+            <numerusform>%1 over %2 naar %3, nog %n knikker</numerusform>
+            <numerusform>%1 over %2 naar %3, nog %n knikkers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Taken back: %1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump taken back, and the count after it.</extracomment>
+        <translation>
+            <numerusform>Teruggenomen: %1 over %2 naar %3, nog %n knikker</numerusform>
+            <numerusform>Teruggenomen: %1 over %2 naar %3, nog %n knikkers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made again: %1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump taken back and made again, and the count after it.</extracomment>
+        <translation>
+            <numerusform>Opnieuw gedaan: %1 over %2 naar %3, nog %n knikker</numerusform>
+            <numerusform>Opnieuw gedaan: %1 over %2 naar %3, nog %n knikkers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 over %2 to %3</source>
+        <extracomment>A jump: the marble&apos;s hole, the hole jumped over, the hole it lands in.</extracomment>
+        <translation>%1 over %2 naar %3</translation>
+    </message>
+    <message>
+        <source>Made again: %1 over %2 to %3</source>
+        <extracomment>The jump that ends the game, made again; the game&apos;s end and its count follow.</extracomment>
+        <translation>Opnieuw gedaan: %1 over %2 naar %3</translation>
+    </message>
+    <message>
+        <source>No marble on %1 to pick up</source>
+        <translation>Geen knikker op %1 om op te pakken</translation>
+    </message>
+    <message>
+        <source>Nothing to take back</source>
+        <translation>Niets om terug te nemen</translation>
+    </message>
+    <message>
+        <source>Nothing to make again</source>
+        <translation>Niets om opnieuw te doen</translation>
+    </message>
+    <message>
+        <source>Marble put down</source>
+        <extracomment>The marble picked up by the keyboard is no longer held.</extracomment>
+        <translation>Knikker neergelegd</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n marbles</source>
+        <translation>
+            <numerusform>Nieuw spel, %n knikker</numerusform>
+            <numerusform>Nieuw spel, %n knikkers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n marbles, centre empty</source>
+        <extracomment>A new game begun, and the board at a glance.</extracomment>
+        <translation>
+            <numerusform>Nieuw spel, %n knikker, midden leeg</numerusform>
+            <numerusform>Nieuw spel, %n knikkers, midden leeg</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No moves left, %n marbles left</source>
+        <translation>
+            <numerusform>Geen zetten meer, nog %n knikker</numerusform>
+            <numerusform>Geen zetten meer, nog %n knikkers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One marble left, in the centre</source>
+        <translation>Eén knikker over, in het midden</translation>
+    </message>
+    <message>
+        <source>One marble left, at %1</source>
+        <translation>Eén knikker over, op %1</translation>
+    </message>
 </context>
 <context>
     <name>BoxTitleBar</name>

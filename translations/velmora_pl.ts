@@ -67,6 +67,135 @@
         <source>The board ends below %1</source>
         <translation>Plansza kończy się pod %1</translation>
     </message>
+    <message>
+        <source>%1, empty</source>
+        <extracomment>A hole of the board by its name, D4 in the centre.</extracomment>
+        <translation>%1, puste</translation>
+    </message>
+    <message>
+        <source>%1, marble</source>
+        <extracomment>A hole of the board by its name, D4 in the centre.</extracomment>
+        <translation>%1, kulka</translation>
+    </message>
+    <message>
+        <source>%1, marble, picked up</source>
+        <extracomment>A hole of the board by its name; its marble is held by the keyboard, ready to jump.</extracomment>
+        <translation>%1, kulka, podniesiona</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles left</source>
+        <extracomment>The counter&apos;s name.</extracomment>
+        <translation>
+            <numerusform>została %n kulka</numerusform>
+            <numerusform>zostały %n kulki</numerusform>
+            <numerusform>zostało %n kulek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles</source>
+        <extracomment>The board at a glance.</extracomment>
+        <translation>
+            <numerusform>%n kulka</numerusform>
+            <numerusform>%n kulki</numerusform>
+            <numerusform>%n kulek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles, centre empty</source>
+        <extracomment>The board at a glance; the centre, D4, is the hole the game ends in at best.</extracomment>
+        <translation>
+            <numerusform>%n kulka, środek pusty</numerusform>
+            <numerusform>%n kulki, środek pusty</numerusform>
+            <numerusform>%n kulek, środek pusty</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump and the count after it: the marble&apos;s hole, the hole jumped over, the hole it lands in.</extracomment>
+        <translation>
+            <numerusform>%1 nad %2 na %3, została %n kulka</numerusform>
+            <numerusform>%1 nad %2 na %3, zostały %n kulki</numerusform>
+            <numerusform>%1 nad %2 na %3, zostało %n kulek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Taken back: %1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump taken back, and the count after it.</extracomment>
+        <translation>
+            <numerusform>Cofnięto: %1 nad %2 na %3, została %n kulka</numerusform>
+            <numerusform>Cofnięto: %1 nad %2 na %3, zostały %n kulki</numerusform>
+            <numerusform>Cofnięto: %1 nad %2 na %3, zostało %n kulek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made again: %1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump taken back and made again, and the count after it.</extracomment>
+        <translation>
+            <numerusform>Ponowiono: %1 nad %2 na %3, została %n kulka</numerusform>
+            <numerusform>Ponowiono: %1 nad %2 na %3, zostały %n kulki</numerusform>
+            <numerusform>Ponowiono: %1 nad %2 na %3, zostało %n kulek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 over %2 to %3</source>
+        <extracomment>A jump: the marble&apos;s hole, the hole jumped over, the hole it lands in.</extracomment>
+        <translation>%1 nad %2 na %3</translation>
+    </message>
+    <message>
+        <source>Made again: %1 over %2 to %3</source>
+        <extracomment>The jump that ends the game, made again; the game&apos;s end and its count follow.</extracomment>
+        <translation>Ponowiono: %1 nad %2 na %3</translation>
+    </message>
+    <message>
+        <source>No marble on %1 to pick up</source>
+        <translation>Na %1 nie ma kulki do podniesienia</translation>
+    </message>
+    <message>
+        <source>Nothing to take back</source>
+        <translation>Nie ma czego cofnąć</translation>
+    </message>
+    <message>
+        <source>Nothing to make again</source>
+        <translation>Nie ma czego ponowić</translation>
+    </message>
+    <message>
+        <source>Marble put down</source>
+        <extracomment>The marble picked up by the keyboard is no longer held.</extracomment>
+        <translation>Kulka odłożona</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n marbles</source>
+        <translation>
+            <numerusform>Nowa gra, %n kulka</numerusform>
+            <numerusform>Nowa gra, %n kulki</numerusform>
+            <numerusform>Nowa gra, %n kulek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n marbles, centre empty</source>
+        <extracomment>A new game begun, and the board at a glance.</extracomment>
+        <translation>
+            <numerusform>Nowa gra, %n kulka, środek pusty</numerusform>
+            <numerusform>Nowa gra, %n kulki, środek pusty</numerusform>
+            <numerusform>Nowa gra, %n kulek, środek pusty</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No moves left, %n marbles left</source>
+        <translation>
+            <numerusform>Brak ruchów, została %n kulka</numerusform>
+            <numerusform>Brak ruchów, zostały %n kulki</numerusform>
+            <numerusform>Brak ruchów, zostało %n kulek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One marble left, in the centre</source>
+        <translation>Została jedna kulka, na środku</translation>
+    </message>
+    <message>
+        <source>One marble left, at %1</source>
+        <translation>Została jedna kulka, na %1</translation>
+    </message>
 </context>
 <context>
     <name>BoxTitleBar</name>

@@ -67,6 +67,126 @@
         <source>The board ends below %1</source>
         <translation>O tabuleiro termina abaixo de %1</translation>
     </message>
+    <message>
+        <source>%1, empty</source>
+        <extracomment>A hole of the board by its name, D4 in the centre.</extracomment>
+        <translation>%1, vazio</translation>
+    </message>
+    <message>
+        <source>%1, marble</source>
+        <extracomment>A hole of the board by its name, D4 in the centre.</extracomment>
+        <translation>%1, bolinha</translation>
+    </message>
+    <message>
+        <source>%1, marble, picked up</source>
+        <extracomment>A hole of the board by its name; its marble is held by the keyboard, ready to jump.</extracomment>
+        <translation>%1, bolinha, pega</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles left</source>
+        <extracomment>The counter&apos;s name.</extracomment>
+        <translation>
+            <numerusform>resta %n bolinha</numerusform>
+            <numerusform>restam %n bolinhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles</source>
+        <extracomment>The board at a glance.</extracomment>
+        <translation>
+            <numerusform>%n bolinha</numerusform>
+            <numerusform>%n bolinhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles, centre empty</source>
+        <extracomment>The board at a glance; the centre, D4, is the hole the game ends in at best.</extracomment>
+        <translation>
+            <numerusform>%n bolinha, centro vazio</numerusform>
+            <numerusform>%n bolinhas, centro vazio</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump and the count after it: the marble&apos;s hole, the hole jumped over, the hole it lands in.</extracomment>
+        <translation>
+            <numerusform>%1 sobre %2 até %3, resta %n bolinha</numerusform>
+            <numerusform>%1 sobre %2 até %3, restam %n bolinhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Taken back: %1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump taken back, and the count after it.</extracomment>
+        <translation>
+            <numerusform>Desfeito: %1 sobre %2 até %3, resta %n bolinha</numerusform>
+            <numerusform>Desfeito: %1 sobre %2 até %3, restam %n bolinhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made again: %1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump taken back and made again, and the count after it.</extracomment>
+        <translation>
+            <numerusform>Refeito: %1 sobre %2 até %3, resta %n bolinha</numerusform>
+            <numerusform>Refeito: %1 sobre %2 até %3, restam %n bolinhas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 over %2 to %3</source>
+        <extracomment>A jump: the marble&apos;s hole, the hole jumped over, the hole it lands in.</extracomment>
+        <translation>%1 sobre %2 até %3</translation>
+    </message>
+    <message>
+        <source>Made again: %1 over %2 to %3</source>
+        <extracomment>The jump that ends the game, made again; the game&apos;s end and its count follow.</extracomment>
+        <translation>Refeito: %1 sobre %2 até %3</translation>
+    </message>
+    <message>
+        <source>No marble on %1 to pick up</source>
+        <translation>Não há bolinha em %1 para pegar</translation>
+    </message>
+    <message>
+        <source>Nothing to take back</source>
+        <translation>Nada para desfazer</translation>
+    </message>
+    <message>
+        <source>Nothing to make again</source>
+        <translation>Nada para refazer</translation>
+    </message>
+    <message>
+        <source>Marble put down</source>
+        <extracomment>The marble picked up by the keyboard is no longer held.</extracomment>
+        <translation>Bolinha solta</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n marbles</source>
+        <translation>
+            <numerusform>Novo jogo, %n bolinha</numerusform>
+            <numerusform>Novo jogo, %n bolinhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n marbles, centre empty</source>
+        <extracomment>A new game begun, and the board at a glance.</extracomment>
+        <translation>
+            <numerusform>Novo jogo, %n bolinha, centro vazio</numerusform>
+            <numerusform>Novo jogo, %n bolinhas, centro vazio</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No moves left, %n marbles left</source>
+        <translation>
+            <numerusform>Sem jogadas possíveis, resta %n bolinha</numerusform>
+            <numerusform>Sem jogadas possíveis, restam %n bolinhas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One marble left, in the centre</source>
+        <translation>Resta uma bolinha, no centro</translation>
+    </message>
+    <message>
+        <source>One marble left, at %1</source>
+        <translation>Resta uma bolinha, em %1</translation>
+    </message>
 </context>
 <context>
     <name>BoxTitleBar</name>

@@ -67,6 +67,135 @@
         <source>The board ends below %1</source>
         <translation>Под %1 доска кончается</translation>
     </message>
+    <message>
+        <source>%1, empty</source>
+        <extracomment>A hole of the board by its name, D4 in the centre.</extracomment>
+        <translation>%1, пусто</translation>
+    </message>
+    <message>
+        <source>%1, marble</source>
+        <extracomment>A hole of the board by its name, D4 in the centre.</extracomment>
+        <translation>%1, шарик</translation>
+    </message>
+    <message>
+        <source>%1, marble, picked up</source>
+        <extracomment>A hole of the board by its name; its marble is held by the keyboard, ready to jump.</extracomment>
+        <translation>%1, шарик, взят</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles left</source>
+        <extracomment>The counter&apos;s name.</extracomment>
+        <translation>
+            <numerusform>остался %n шарик</numerusform>
+            <numerusform>осталось %n шарика</numerusform>
+            <numerusform>осталось %n шариков</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles</source>
+        <extracomment>The board at a glance.</extracomment>
+        <translation>
+            <numerusform>%n шарик</numerusform>
+            <numerusform>%n шарика</numerusform>
+            <numerusform>%n шариков</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marbles, centre empty</source>
+        <extracomment>The board at a glance; the centre, D4, is the hole the game ends in at best.</extracomment>
+        <translation>
+            <numerusform>%n шарик, центр пуст</numerusform>
+            <numerusform>%n шарика, центр пуст</numerusform>
+            <numerusform>%n шариков, центр пуст</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump and the count after it: the marble&apos;s hole, the hole jumped over, the hole it lands in.</extracomment>
+        <translation>
+            <numerusform>%1 через %2 на %3, остался %n шарик</numerusform>
+            <numerusform>%1 через %2 на %3, осталось %n шарика</numerusform>
+            <numerusform>%1 через %2 на %3, осталось %n шариков</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Taken back: %1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump taken back, and the count after it.</extracomment>
+        <translation>
+            <numerusform>Отменено: %1 через %2 на %3, остался %n шарик</numerusform>
+            <numerusform>Отменено: %1 через %2 на %3, осталось %n шарика</numerusform>
+            <numerusform>Отменено: %1 через %2 на %3, осталось %n шариков</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made again: %1 over %2 to %3, %n marbles left</source>
+        <extracomment>A jump taken back and made again, and the count after it.</extracomment>
+        <translation>
+            <numerusform>Повторено: %1 через %2 на %3, остался %n шарик</numerusform>
+            <numerusform>Повторено: %1 через %2 на %3, осталось %n шарика</numerusform>
+            <numerusform>Повторено: %1 через %2 на %3, осталось %n шариков</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 over %2 to %3</source>
+        <extracomment>A jump: the marble&apos;s hole, the hole jumped over, the hole it lands in.</extracomment>
+        <translation>%1 через %2 на %3</translation>
+    </message>
+    <message>
+        <source>Made again: %1 over %2 to %3</source>
+        <extracomment>The jump that ends the game, made again; the game&apos;s end and its count follow.</extracomment>
+        <translation>Повторено: %1 через %2 на %3</translation>
+    </message>
+    <message>
+        <source>No marble on %1 to pick up</source>
+        <translation>На %1 нет шарика, чтобы его взять</translation>
+    </message>
+    <message>
+        <source>Nothing to take back</source>
+        <translation>Нечего отменять</translation>
+    </message>
+    <message>
+        <source>Nothing to make again</source>
+        <translation>Нечего повторять</translation>
+    </message>
+    <message>
+        <source>Marble put down</source>
+        <extracomment>The marble picked up by the keyboard is no longer held.</extracomment>
+        <translation>Шарик положен</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n marbles</source>
+        <translation>
+            <numerusform>Новая игра, %n шарик</numerusform>
+            <numerusform>Новая игра, %n шарика</numerusform>
+            <numerusform>Новая игра, %n шариков</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n marbles, centre empty</source>
+        <extracomment>A new game begun, and the board at a glance.</extracomment>
+        <translation>
+            <numerusform>Новая игра, %n шарик, центр пуст</numerusform>
+            <numerusform>Новая игра, %n шарика, центр пуст</numerusform>
+            <numerusform>Новая игра, %n шариков, центр пуст</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No moves left, %n marbles left</source>
+        <translation>
+            <numerusform>Ходов больше нет, остался %n шарик</numerusform>
+            <numerusform>Ходов больше нет, осталось %n шарика</numerusform>
+            <numerusform>Ходов больше нет, осталось %n шариков</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One marble left, in the centre</source>
+        <translation>Остался один шарик, в центре</translation>
+    </message>
+    <message>
+        <source>One marble left, at %1</source>
+        <translation>Остался один шарик, на %1</translation>
+    </message>
 </context>
 <context>
     <name>BoxTitleBar</name>
