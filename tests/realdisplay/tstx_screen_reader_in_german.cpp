@@ -1,7 +1,7 @@
 // The game told by Orca on a German desktop (the session's LANG is de_DE,
-// VELMORA_TEST_LANGUAGE): Orca's own words and the game's news, its
-// refusals and its menu in German, through a speech-dispatcher voice of
-// that language.
+// VELMORA_TEST_LANGUAGE): Orca's own words and the game's news of a move,
+// its undo and redo, a refusal and the menu in German, through a
+// speech-dispatcher voice of that language.
 #include "SpeechLog.h"
 #include "ToolRun.h"
 #include "X11Harness.h"
@@ -50,18 +50,28 @@ void ScreenReaderInGermanTest::movesAndMenuAreToldInGerman()
     // Orca names the window's kind in German: a frame is a Rahmen.
     QVERIFY(speech_->waitFor(QStringLiteral("Velmora Rahmen")));
 
-    // A jump refused, and why: the first key shows the cursor on D4, the
-    // next two walk it to D3, the marble there is picked up and cannot jump
-    // up onto D1's marble.
+    // The board at a glance and the counter, in German's plural.
+    QVERIFY(speech_->waitFor(QStringLiteral("32 Murmeln, Mitte leer")));
+    QVERIFY(speech_->waitFor(QStringLiteral("noch 32 Murmeln")));
+
+    // The first key shows the cursor on D4, the next two walk it to D2.
     QVERIFY(X11Harness::pressKeys(QStringLiteral("Up")));
-    QVERIFY(X11Harness::pressKeys(QStringLiteral("Up")));
-    QVERIFY(speech_->waitFor(QStringLiteral("D3")));
-    QVERIFY(X11Harness::pressKeys(QStringLiteral("space")));
+    QVERIFY(keyThenHear(QStringLiteral("Up"), QStringLiteral("D3, Murmel")));
+    QVERIFY(keyThenHear(QStringLiteral("Up"), QStringLiteral("D2, Murmel")));
+    QVERIFY(keyThenHear(QStringLiteral("space"), QStringLiteral("D2, Murmel, aufgenommen")));
+    // A jump, taken back and made again, each one sentence with its count.
+    QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("D2 über D3 nach D4, noch 31 Murmeln")));
     QVERIFY(
-        keyThenHear(QStringLiteral("Up"), QStringLiteral("Kein Sprung nach oben von D3 nach D1: D1 ist nicht leer")));
-    QVERIFY(keyThenHear(QStringLiteral("Left"),
-                        QStringLiteral("Kein Sprung nach links von D3 nach B3: B3 ist nicht leer")));
-    QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
+        keyThenHear(QStringLiteral("ctrl+z"), QStringLiteral("Zurückgenommen: D2 über D3 nach D4, noch 32 Murmeln")));
+    QVERIFY(keyThenHear(QStringLiteral("ctrl+y"), QStringLiteral("Wiederholt: D2 über D3 nach D4, noch 31 Murmeln")));
+
+    // A jump refused, and why: the marble on D4 cannot jump up over the
+    // emptied D3.
+    QVERIFY(keyThenHear(QStringLiteral("space"), QStringLiteral("D4, Murmel, aufgenommen")));
+    QVERIFY(keyThenHear(
+        QStringLiteral("Up"),
+        QStringLiteral("Kein Sprung nach oben von D4 nach D2: Auf D3 liegt keine Murmel zum Überspringen")));
+    QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("D4, Murmel")));
 
     // The Game menu by German's access key, Alt held as a hand holds it.
     QVERIFY(
