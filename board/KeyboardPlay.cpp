@@ -43,13 +43,15 @@ KeyboardPlay::KeySeen KeyboardPlay::seen(const QKeyEvent* key)
 // wait for it.
 bool KeyboardPlay::keyOffered(const QKeyEvent* key)
 {
-    if (isReaderModifier(key->key()))
-        readerModifierDown_ = true;
     // The bridge delivers its own copy of the key, which carries no time and
     // is offered once more on its way.
     if (key->timestamp() == 0 && std::find(actedEarly_.begin(), actedEarly_.end(), seen(key)) != actedEarly_.end())
         return true;
-    if (readerModifierDown_ || key->modifiers().testFlag(Qt::KeypadModifier) || !boardKey(key))
+    // The reader keeps its modifier's release to itself, so the key right
+    // after the modifier is taken to be pressed with it.
+    const bool afterReaderModifier = readerModifierPressed_;
+    readerModifierPressed_ = isReaderModifier(key->key());
+    if (afterReaderModifier || key->modifiers().testFlag(Qt::KeypadModifier) || !boardKey(key))
         return false;
     actedEarly_.push_back(seen(key));
     drawNow();
@@ -58,11 +60,6 @@ bool KeyboardPlay::keyOffered(const QKeyEvent* key)
 
 bool KeyboardPlay::keyDelivered(const QKeyEvent* key)
 {
-    if (key->type() == QEvent::KeyRelease) {
-        if (isReaderModifier(key->key()))
-            readerModifierDown_ = false;
-        return false;
-    }
     // Deliveries keep the order of the keys; one that the reader kept for
     // itself never comes, and the keys acted on before it are passed over.
     const auto early = std::find(actedEarly_.begin(), actedEarly_.end(), seen(key));
@@ -94,16 +91,18 @@ bool KeyboardPlay::boardKey(const QKeyEvent* key)
     // The same keys on every platform, whatever its own undo and redo keys.
     const bool ctrl = modifiers == Qt::ControlModifier;
     if (ctrl && key->key() == Qt::Key_Z) {
-        if (!window_->canUndo())
+        if (window_->canUndo())
+            window_->UndoMove();
+        else
             emit nothingToUndo();
-        window_->UndoMove();
         return true;
     }
     if ((ctrl && key->key() == Qt::Key_Y)
         || (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_Z)) {
-        if (!window_->canRedo())
+        if (window_->canRedo())
+            window_->RedoMove();
+        else
             emit nothingToRedo();
-        window_->RedoMove();
         return true;
     }
     std::optional<Direction> direction;

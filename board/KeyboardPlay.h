@@ -21,8 +21,8 @@ public:
 
     const KeyboardCursor* cursor() const { return cursor_; }
 
-    // A key for the board, as the toolkit first offers it (its shortcut
-    // check) and then delivers it; true when the board took it.
+    // A key press for the board, as the toolkit first offers it (its
+    // shortcut check) and then delivers it; true when the board took it.
     bool keyOffered(const QKeyEvent* key);
     bool keyDelivered(const QKeyEvent* key);
     // A mouse press on the board: the mouse player sees no cursor.
@@ -65,8 +65,9 @@ private:
     KeyboardCursor* cursor_;
     // The keys acted on when offered, whose delivery is still to come.
     std::vector<KeySeen> actedEarly_;
-    // A screen reader's own modifier is down: its command keys are its own.
-    bool readerModifierDown_ = false;
+    // The last key offered was a screen reader's own modifier: the next one
+    // may be the reader's command.
+    bool readerModifierPressed_ = false;
     // The arrow that made the last jump, held down and repeating.
     int jumpArrowHeld_ = 0;
 };

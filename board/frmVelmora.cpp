@@ -360,7 +360,6 @@ bool frmVelmora::eventFilter(QObject* watched, QEvent* event)
         }
         return QWidget::eventFilter(watched, event);
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
         return (watched == client_ && keyboard_->keyDelivered(static_cast<QKeyEvent*>(event)))
             || QWidget::eventFilter(watched, event);
     case QEvent::DragEnter:

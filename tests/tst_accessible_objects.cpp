@@ -86,12 +86,20 @@ void tst_accessible_objects::windowBoardAndCounter()
     QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("32 marbles left"));
     QCOMPARE(counter->parent(), board);
     QVERIFY(board->indexOfChild(counter) >= 33);
+    // The board's name says the count already: a reader passes the counter
+    // over rather than say it twice.
+    QVERIFY(counter->state().invisible);
 
     play::jump(*window_, {10, 24});
     QCOMPARE(board->text(QAccessible::Name), QStringLiteral("31 marbles"));
     QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("31 marbles left"));
     window_->UndoMove();
     QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("32 marbles left"));
+
+    // Once the game is over the board's name says how it ended.
+    for (const board::MoveRecord& move : play::kSolution)
+        play::jump(*window_, move);
+    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("One marble left, in the centre"));
 }
 
 void tst_accessible_objects::holesAreNamedByWhatTheyHold_data()

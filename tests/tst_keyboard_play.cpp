@@ -64,6 +64,7 @@ private slots:
     void heldArrowJumpsOnce();
     void heldArrowWalksTheCursor();
     void keyHeldBackByAScreenReaderActsOnce();
+    void keyAfterTheReadersModifierWaitsForTheReader();
     void keyThatChangesNothingSaysWhy_data();
     void keyThatChangesNothingSaysWhy();
     void pickUpDroppedByTheBoardsChangeIsTold_data();
@@ -330,6 +331,25 @@ void tst_keyboard_play::keyHeldBackByAScreenReaderActsOnce()
     QCoreApplication::processEvents();
     QCOMPARE(window().cursor()->point(), 17);
     // The next key is a key of its own.
+    key(window(), Qt::Key_Up);
+    QCOMPARE(window().cursor()->point(), 10);
+}
+
+// Insert+Up may be the screen reader's own command: the board leaves the
+// Up to the reader, and takes it only if the reader passes it on.
+void tst_keyboard_play::keyAfterTheReadersModifierWaitsForTheReader()
+{
+    key(window(), Qt::Key_Space);
+    for (const Qt::Key pressed : {Qt::Key_Insert, Qt::Key_Up}) {
+        QKeyEvent offered(QEvent::ShortcutOverride, pressed, Qt::NoModifier);
+        offered.setTimestamp(1000);
+        QCoreApplication::sendEvent(window().client(), &offered);
+    }
+    QCOMPARE(window().cursor()->point(), 24);
+    QKeyEvent passedOn(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QCoreApplication::sendEvent(window().client(), &passedOn);
+    QCOMPARE(window().cursor()->point(), 17);
+    // The key after that is the board's at once again.
     key(window(), Qt::Key_Up);
     QCOMPARE(window().cursor()->point(), 10);
 }

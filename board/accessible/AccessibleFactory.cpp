@@ -2,10 +2,10 @@
 
 #include "about/LinkLabel.h"
 #include "about/accessible/LinkInterface.h"
-#include "board/accessible/Announcements.h"
 #include "board/accessible/BoardInterface.h"
 #include "board/accessible/BoardNarrator.h"
 #include "board/accessible/ButtonRowInterface.h"
+#include "board/accessible/CounterInterface.h"
 #include "board/accessible/MenuInterface.h"
 #include "board/accessible/MenuItemInterface.h"
 #include "board/accessible/NamedWidgetInterface.h"
@@ -110,8 +110,7 @@ QAccessibleInterface* velmoraInterface(const QString&, QObject* object)
         return nullptr;
     // By name: the counter's first event comes while it is being made.
     if (object->objectName() == QLatin1String("lblMarblesLeft")) {
-        return new NamedWidgetInterface(window->counter(), QAccessible::StaticText,
-                                        [window] { return marblesLeftText(window->marblesLeft()); });
+        return new CounterInterface(window);
     }
     if (object->objectName() == QLatin1String(BoardNarrator::kNoticeName)) {
         auto* notice = static_cast<QLabel*>(object);

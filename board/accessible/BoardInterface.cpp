@@ -53,8 +53,12 @@ int BoardInterface::childIndexOf(std::int16_t point)
 
 QString BoardInterface::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Name)
-        return boardSummary(window_->occupancy());
+    // Read whenever the focus comes back to the board, from a box too: once
+    // the game is over, how it ended.
+    if (t == QAccessible::Name) {
+        const Occupancy occupied = window_->occupancy();
+        return gameEndText(occupied).value_or(boardSummary(occupied));
+    }
     return QAccessibleWidget::text(t);
 }
 

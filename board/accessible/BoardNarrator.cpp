@@ -29,7 +29,7 @@ BoardNarrator::BoardNarrator(frmVelmora* window)
     connect(keyboard, &KeyboardPlay::pickUpDropped, this, [this] {
         putDown_ = true;
         rereadHole_ = true;
-        announce(QString());
+        sayNoticeSoon();
     });
     connect(keyboard, &KeyboardPlay::jumpRefused, this, [this](std::int16_t source, Direction direction) {
         announce(refusedJumpText(source, direction, window_->occupancy()));
@@ -63,8 +63,12 @@ bool BoardNarrator::eventFilter(QObject* watched, QEvent* event)
 
 void BoardNarrator::announce(const QString& text)
 {
-    if (!text.isEmpty())
-        news_ << text;
+    news_ << text;
+    sayNoticeSoon();
+}
+
+void BoardNarrator::sayNoticeSoon()
+{
     QTimer::singleShot(0, this, &BoardNarrator::sayNotice);
 }
 

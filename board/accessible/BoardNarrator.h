@@ -34,6 +34,8 @@ private:
     // An undo or redo that changed the cursor's hole has it read again.
     void rereadHoleAfter(MoveRecord move);
     QString cursorHoleName() const;
+    // Once the event that brought the news is over, all of it at once.
+    void sayNoticeSoon();
     void sayNotice();
     // A reader takes the widget's own focus after any focus sent with it, so
     // the hole's focus follows one turn of the event loop later.

@@ -85,7 +85,7 @@ void AccessibilityTest::treeAtTheStart()
         QStringLiteral("table cell 'D4, empty' '' [focusable,focused,enabled,showing]"),
         QStringLiteral("table cell 'D2, marble' '' [focusable,enabled,showing]"),
         QStringLiteral("table cell 'A4, marble' '' [focusable,enabled,showing]"),
-        QStringLiteral("label '32 marbles left' '' [showing]"),
+        QStringLiteral("label '32 marbles left' '' []"),
         QStringLiteral("menu item 'Game' '' [enabled,showing]"),
         QStringLiteral("menu item 'New-Game' '' [enabled]"),
         QStringLiteral("menu item 'Redo' 'Shift+click' []"),
@@ -113,7 +113,7 @@ void AccessibilityTest::treeFollowsAKeyboardMove()
         QStringLiteral("table cell 'D4, marble' '' [focusable,focused,enabled,showing]"),
         QStringLiteral("table cell 'D3, empty' '' [focusable,enabled,showing]"),
         QStringLiteral("table cell 'D2, empty' '' [focusable,enabled,showing]"),
-        QStringLiteral("label '31 marbles left' '' [showing]"),
+        QStringLiteral("label '31 marbles left' '' []"),
         QStringLiteral("menu item 'Undo' 'Ctrl+click' [enabled]"),
         QStringLiteral("menu item 'Redo' 'Shift+click' []"),
     };

@@ -35,6 +35,7 @@ private:
     [[nodiscard]] bool walkTo(int point);
     [[nodiscard]] bool jump(MoveRecord move, const QString& news);
     [[nodiscard]] static bool holdKey(const QString& key);
+    [[nodiscard]] static bool openMenu();
 
     std::unique_ptr<X11Harness> x11_;
     std::unique_ptr<SpeechLog> speech_;
@@ -86,11 +87,13 @@ bool ScreenReaderTest::jump(MoveRecord move, const QString& news)
 
 void ScreenReaderTest::gameByKeyboardIsToldToItsEnd()
 {
-    // The window, the board at a glance, the count and the cursor's hole.
+    // The window, the board at a glance with its count, said once, and the
+    // cursor's hole.
     QVERIFY(speech_->waitFor(QStringLiteral("Velmora frame")));
     QVERIFY(speech_->waitFor(QStringLiteral("32 marbles, centre empty")));
-    QVERIFY(speech_->waitFor(QStringLiteral("32 marbles left")));
     QVERIFY(speech_->waitFor(QStringLiteral("D4, empty")));
+    QVERIFY2(speech_->lines().filter(QStringLiteral("32 marbles")).size() == 1,
+             qPrintable(speech_->lines().join(QStringLiteral(" | "))));
 
     // The first key shows the cursor and reads its hole; the next one moves
     // it. Keys that change nothing say why.
@@ -121,13 +124,7 @@ void ScreenReaderTest::gameByKeyboardIsToldToItsEnd()
     QVERIFY(keyThenHear(QStringLiteral("Up"), QStringLiteral("No jump up from D3 to D1: D1 is not empty")));
     QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("D3, marble")));
 
-    // The Game menu by its access key, Alt held as a hand holds it: a quick
-    // Alt+G reaches Orca as Alt alone, which closes the menu again at once.
-    QVERIFY(
-        harness::runTool(QStringLiteral("xdotool"),
-                         {QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("sleep"),
-                          QStringLiteral("0.3"), QStringLiteral("key"), QStringLiteral("g"), QStringLiteral("sleep"),
-                          QStringLiteral("0.3"), QStringLiteral("keyup"), QStringLiteral("alt")}));
+    QVERIFY(openMenu());
     QVERIFY(speech_->waitFor(QStringLiteral("About")));
     QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("Instructions")));
     QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("New-Game")));
@@ -160,6 +157,22 @@ void ScreenReaderTest::gameByKeyboardIsToldToItsEnd()
         QVERIFY2(jump(move, news), qPrintable(QStringLiteral("move %1").arg(index + 4)));
     }
     QVERIFY(speech_->waitFor(QStringLiteral("One marble left, in the centre")));
+
+    // Back from a box, the board says how the game ended.
+    QVERIFY(openMenu());
+    QVERIFY(keyThenHear(QStringLiteral("i"), QStringLiteral("OK")));
+    QVERIFY(keyThenHear(QStringLiteral("Return"), QStringLiteral("One marble left, in the centre")));
+    QVERIFY(speech_->waitFor(QStringLiteral("D4, marble")));
+}
+
+bool ScreenReaderTest::openMenu()
+{
+    // The Game menu by its access key, Alt held as a hand holds it: a quick
+    // Alt+G reaches Orca as Alt alone, which closes the menu again at once.
+    return harness::runTool(QStringLiteral("xdotool"),
+                            {QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("sleep"),
+                             QStringLiteral("0.3"), QStringLiteral("key"), QStringLiteral("g"), QStringLiteral("sleep"),
+                             QStringLiteral("0.3"), QStringLiteral("keyup"), QStringLiteral("alt")});
 }
 
 bool ScreenReaderTest::holdKey(const QString& key)
