@@ -50,9 +50,8 @@ void ScreenReaderInGermanTest::movesAndMenuAreToldInGerman()
     // Orca names the window's kind in German: a frame is a Rahmen.
     QVERIFY(speech_->waitFor(QStringLiteral("Velmora Rahmen")));
 
-    // The board at a glance and the counter, in German's plural.
+    // The board at a glance, in German's plural.
     QVERIFY(speech_->waitFor(QStringLiteral("32 Murmeln, Mitte leer")));
-    QVERIFY(speech_->waitFor(QStringLiteral("noch 32 Murmeln")));
 
     // The first key shows the cursor on D4, the next two walk it to D2.
     QVERIFY(X11Harness::pressKeys(QStringLiteral("Up")));

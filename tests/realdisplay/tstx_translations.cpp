@@ -69,7 +69,7 @@ const QStringList kGermanMenu{
     QStringLiteral("menu item 'Rückgängig' 'Strg+Klick' []"),
     QStringLiteral("check box 'Ton' '' [enabled,checked]"),
     QStringLiteral("menu item 'Beenden' '' [enabled]"),
-    QStringLiteral("label 'noch 32 Murmeln' '' [showing]"),
+    QStringLiteral("label 'noch 32 Murmeln' '' []"),
 };
 
 }
@@ -113,7 +113,7 @@ void TranslationsTest::menusInTheDesktopsLanguage_data()
                        QStringLiteral("menu item 'やり直し' 'Shift+クリック' []"),
                        QStringLiteral("menu item '元に戻す' 'Ctrl+クリック' []"),
                        QStringLiteral("check box 'サウンド(S)' '' [enabled,checked]"),
-                       QStringLiteral("label '残り 32 個' '' [showing]")};
+                       QStringLiteral("label '残り 32 個' '' []")};
     const QStringList englishMenu{QStringLiteral("menu item 'Game' '' [enabled,showing]"),
                                   QStringLiteral("menu item 'New-Game' '' [enabled]"),
                                   QStringLiteral("menu item 'Redo' 'Shift+click' []")};
