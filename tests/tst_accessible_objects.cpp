@@ -168,7 +168,7 @@ void tst_accessible_objects::noticeCarriesTheNews_data()
                             << "Made again: B3 over C3 to D3, 30 marbles left";
     QTest::newRow("a new game") << "10>24"
                                 << "n"
-                                << "New game, 32 marbles, centre empty";
+                                << "New game";
     QTest::newRow("a refused jump") << "10>24 15>17"
                                     << "k"
                                     << "No jump up from D3 to D1: D1 is not empty";

@@ -201,7 +201,7 @@ void tst_announcements::keyThatChangesNothing_data()
     QTest::newRow("undo at the start") << nothingToUndoText() << "Nothing to take back";
     QTest::newRow("redo with nothing taken back") << nothingToRedoText() << "Nothing to make again";
     QTest::newRow("a pick-up dropped") << putDownText() << "Marble put down";
-    QTest::newRow("new game") << newGameText(boardAfter(QString())) << "New game, 32 marbles, centre empty";
+    QTest::newRow("new game") << newGameText() << "New game";
 }
 
 void tst_announcements::keyThatChangesNothing()

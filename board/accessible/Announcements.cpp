@@ -165,13 +165,10 @@ QString putDownText()
     return translated(QT_TRANSLATE_NOOP("Announcements", "Marble put down"));
 }
 
-QString newGameText(const Occupancy& occupied)
+QString newGameText()
 {
-    const auto count = static_cast<int>(occupied.count());
-    if (holdsMarble(occupied, kCentre))
-        return translated(QT_TRANSLATE_N_NOOP("Announcements", "New game, %n marbles"), count);
-    //: A new game begun, and the board at a glance.
-    return translated(QT_TRANSLATE_N_NOOP("Announcements", "New game, %n marbles, centre empty"), count);
+    //: A new game begun; the board's own name says what it holds.
+    return translated(QT_TRANSLATE_NOOP("Announcements", "New game"));
 }
 
 std::optional<QString> gameEndText(const Occupancy& occupied)

@@ -30,8 +30,9 @@ QString redoText(MoveRecord move, int marblesLeft);
 // "D2 over D3 to D4", "Made again: D2 over D3 to D4".
 QString moveText(MoveRecord move);
 QString lastRedoText(MoveRecord move);
-// "New game, 32 marbles, centre empty".
-QString newGameText(const Occupancy& occupied);
+// "New game": the board's own name, read as the focus comes back to it from
+// the menu, says what it holds.
+QString newGameText();
 // Why the marble on source did not jump that way.
 QString refusedJumpText(std::int16_t source, Direction direction, const Occupancy& occupied);
 // Keys that change nothing say why.

@@ -41,7 +41,12 @@ BoardNarrator::BoardNarrator(frmVelmora* window)
     connect(keyboard, &KeyboardPlay::nothingToUndo, this, [this] { announce(nothingToUndoText()); });
     connect(keyboard, &KeyboardPlay::nothingToRedo, this, [this] { announce(nothingToRedoText()); });
 
-    connect(window, &frmVelmora::newGameStarted, this, [this] { announce(newGameText(window_->occupancy())); });
+    connect(window, &frmVelmora::newGameStarted, this, [this] {
+        announce(newGameText());
+        // New-Game is chosen from the menu, and the focus that comes back
+        // from it reads the hole.
+        rereadHole_ = false;
+    });
     connect(window, &frmVelmora::moveMade, this,
             [this](MoveRecord move) { announceMove(jumpText(move, window_->marblesLeft()), moveText(move)); });
     connect(window, &frmVelmora::moveUndone, this, [this](MoveRecord move) {

@@ -163,6 +163,13 @@ void ScreenReaderTest::gameByKeyboardIsToldToItsEnd()
     QVERIFY(keyThenHear(QStringLiteral("i"), QStringLiteral("OK")));
     QVERIFY(keyThenHear(QStringLiteral("Return"), QStringLiteral("One marble left, in the centre")));
     QVERIFY(speech_->waitFor(QStringLiteral("D4, marble")));
+
+    // A new game from the menu: its news, and the count once, in the
+    // board's name as the focus comes back to it.
+    QVERIFY(openMenu());
+    QVERIFY(keyThenHear(QStringLiteral("n"), QStringLiteral("New game")));
+    QVERIFY2(speech_->lines().filter(QStringLiteral("32 marbles")).size() == 2,
+             qPrintable(speech_->lines().join(QStringLiteral(" | "))));
 }
 
 bool ScreenReaderTest::openMenu()
