@@ -158,21 +158,6 @@
         <translation>Murmel abgelegt</translation>
     </message>
     <message numerus="yes">
-        <source>New game, %n marbles</source>
-        <translation>
-            <numerusform>Neues Spiel, %n Murmel</numerusform>
-            <numerusform>Neues Spiel, %n Murmeln</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>New game, %n marbles, centre empty</source>
-        <extracomment>A new game begun, and the board at a glance.</extracomment>
-        <translation>
-            <numerusform>Neues Spiel, %n Murmel, Mitte leer</numerusform>
-            <numerusform>Neues Spiel, %n Murmeln, Mitte leer</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>No moves left, %n marbles left</source>
         <translation>
             <numerusform>Keine Züge mehr, noch %n Murmel</numerusform>
@@ -186,6 +171,11 @@
     <message>
         <source>One marble left, at %1</source>
         <translation>Eine Murmel übrig, auf %1</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>A new game begun; the board&apos;s own name says what it holds.</extracomment>
+        <translation>Neues Spiel</translation>
     </message>
 </context>
 <context>

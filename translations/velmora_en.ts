@@ -52,21 +52,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game, %n marbles</source>
-        <translation>
-            <numerusform>New game, %n marble</numerusform>
-            <numerusform>New game, %n marbles</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>New game, %n marbles, centre empty</source>
-        <extracomment>A new game begun, and the board at a glance.</extracomment>
-        <translation>
-            <numerusform>New game, %n marble, centre empty</numerusform>
-            <numerusform>New game, %n marbles, centre empty</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>No moves left, %n marbles left</source>
         <translation>
             <numerusform>No moves left, %n marble left</numerusform>

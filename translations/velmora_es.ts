@@ -158,21 +158,6 @@
         <translation>Canica soltada</translation>
     </message>
     <message numerus="yes">
-        <source>New game, %n marbles</source>
-        <translation>
-            <numerusform>Nueva partida, %n canica</numerusform>
-            <numerusform>Nueva partida, %n canicas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>New game, %n marbles, centre empty</source>
-        <extracomment>A new game begun, and the board at a glance.</extracomment>
-        <translation>
-            <numerusform>Nueva partida, %n canica, centro vacío</numerusform>
-            <numerusform>Nueva partida, %n canicas, centro vacío</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>No moves left, %n marbles left</source>
         <translation>
             <numerusform>No quedan movimientos, queda %n canica</numerusform>
@@ -186,6 +171,11 @@
     <message>
         <source>One marble left, at %1</source>
         <translation>Queda una canica, en %1</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>A new game begun; the board&apos;s own name says what it holds.</extracomment>
+        <translation>Nueva partida</translation>
     </message>
 </context>
 <context>

@@ -158,21 +158,6 @@
         <translation>Bille reposée</translation>
     </message>
     <message numerus="yes">
-        <source>New game, %n marbles</source>
-        <translation>
-            <numerusform>Nouvelle partie, %n bille</numerusform>
-            <numerusform>Nouvelle partie, %n billes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>New game, %n marbles, centre empty</source>
-        <extracomment>A new game begun, and the board at a glance.</extracomment>
-        <translation>
-            <numerusform>Nouvelle partie, %n bille, centre vide</numerusform>
-            <numerusform>Nouvelle partie, %n billes, centre vide</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>No moves left, %n marbles left</source>
         <translation>
             <numerusform>Plus aucun coup, %n bille restante</numerusform>
@@ -186,6 +171,11 @@
     <message>
         <source>One marble left, at %1</source>
         <translation>Une seule bille restante, en %1</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>A new game begun; the board&apos;s own name says what it holds.</extracomment>
+        <translation>Nouvelle partie</translation>
     </message>
 </context>
 <context>

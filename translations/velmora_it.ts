@@ -158,21 +158,6 @@
         <translation>Biglia posata</translation>
     </message>
     <message numerus="yes">
-        <source>New game, %n marbles</source>
-        <translation>
-            <numerusform>Nuova partita, %n biglia</numerusform>
-            <numerusform>Nuova partita, %n biglie</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>New game, %n marbles, centre empty</source>
-        <extracomment>A new game begun, and the board at a glance.</extracomment>
-        <translation>
-            <numerusform>Nuova partita, %n biglia, centro vuoto</numerusform>
-            <numerusform>Nuova partita, %n biglie, centro vuoto</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>No moves left, %n marbles left</source>
         <translation>
             <numerusform>Nessuna mossa possibile, resta %n biglia</numerusform>
@@ -186,6 +171,11 @@
     <message>
         <source>One marble left, at %1</source>
         <translation>Resta una biglia, in %1</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>A new game begun; the board&apos;s own name says what it holds.</extracomment>
+        <translation>Nuova partita</translation>
     </message>
 </context>
 <context>

@@ -152,19 +152,6 @@
         <translation>ビー玉を置きました</translation>
     </message>
     <message numerus="yes">
-        <source>New game, %n marbles</source>
-        <translation>
-            <numerusform>新しいゲーム、%n 個</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>New game, %n marbles, centre empty</source>
-        <extracomment>A new game begun, and the board at a glance.</extracomment>
-        <translation>
-            <numerusform>新しいゲーム、%n 個、中央は空き</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>No moves left, %n marbles left</source>
         <translation>
             <numerusform>もう動かせません、残り %n 個</numerusform>
@@ -177,6 +164,11 @@
     <message>
         <source>One marble left, at %1</source>
         <translation>ビー玉が 1 個残りました、%1 です</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>A new game begun; the board&apos;s own name says what it holds.</extracomment>
+        <translation>新しいゲーム</translation>
     </message>
 </context>
 <context>

@@ -158,21 +158,6 @@
         <translation>Knikker neergelegd</translation>
     </message>
     <message numerus="yes">
-        <source>New game, %n marbles</source>
-        <translation>
-            <numerusform>Nieuw spel, %n knikker</numerusform>
-            <numerusform>Nieuw spel, %n knikkers</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>New game, %n marbles, centre empty</source>
-        <extracomment>A new game begun, and the board at a glance.</extracomment>
-        <translation>
-            <numerusform>Nieuw spel, %n knikker, midden leeg</numerusform>
-            <numerusform>Nieuw spel, %n knikkers, midden leeg</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>No moves left, %n marbles left</source>
         <translation>
             <numerusform>Geen zetten meer, nog %n knikker</numerusform>
@@ -186,6 +171,11 @@
     <message>
         <source>One marble left, at %1</source>
         <translation>Eén knikker over, op %1</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>A new game begun; the board&apos;s own name says what it holds.</extracomment>
+        <translation>Nieuw spel</translation>
     </message>
 </context>
 <context>

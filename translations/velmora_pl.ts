@@ -164,23 +164,6 @@
         <translation>Kulka odłożona</translation>
     </message>
     <message numerus="yes">
-        <source>New game, %n marbles</source>
-        <translation>
-            <numerusform>Nowa gra, %n kulka</numerusform>
-            <numerusform>Nowa gra, %n kulki</numerusform>
-            <numerusform>Nowa gra, %n kulek</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>New game, %n marbles, centre empty</source>
-        <extracomment>A new game begun, and the board at a glance.</extracomment>
-        <translation>
-            <numerusform>Nowa gra, %n kulka, środek pusty</numerusform>
-            <numerusform>Nowa gra, %n kulki, środek pusty</numerusform>
-            <numerusform>Nowa gra, %n kulek, środek pusty</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>No moves left, %n marbles left</source>
         <translation>
             <numerusform>Brak ruchów, została %n kulka</numerusform>
@@ -195,6 +178,11 @@
     <message>
         <source>One marble left, at %1</source>
         <translation>Została jedna kulka, na %1</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>A new game begun; the board&apos;s own name says what it holds.</extracomment>
+        <translation>Nowa gra</translation>
     </message>
 </context>
 <context>

@@ -158,21 +158,6 @@
         <translation>Bolinha solta</translation>
     </message>
     <message numerus="yes">
-        <source>New game, %n marbles</source>
-        <translation>
-            <numerusform>Novo jogo, %n bolinha</numerusform>
-            <numerusform>Novo jogo, %n bolinhas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>New game, %n marbles, centre empty</source>
-        <extracomment>A new game begun, and the board at a glance.</extracomment>
-        <translation>
-            <numerusform>Novo jogo, %n bolinha, centro vazio</numerusform>
-            <numerusform>Novo jogo, %n bolinhas, centro vazio</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>No moves left, %n marbles left</source>
         <translation>
             <numerusform>Sem jogadas possíveis, resta %n bolinha</numerusform>
@@ -186,6 +171,11 @@
     <message>
         <source>One marble left, at %1</source>
         <translation>Resta uma bolinha, em %1</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>A new game begun; the board&apos;s own name says what it holds.</extracomment>
+        <translation>Novo jogo</translation>
     </message>
 </context>
 <context>

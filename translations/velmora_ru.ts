@@ -164,23 +164,6 @@
         <translation>Шарик положен</translation>
     </message>
     <message numerus="yes">
-        <source>New game, %n marbles</source>
-        <translation>
-            <numerusform>Новая игра, %n шарик</numerusform>
-            <numerusform>Новая игра, %n шарика</numerusform>
-            <numerusform>Новая игра, %n шариков</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>New game, %n marbles, centre empty</source>
-        <extracomment>A new game begun, and the board at a glance.</extracomment>
-        <translation>
-            <numerusform>Новая игра, %n шарик, центр пуст</numerusform>
-            <numerusform>Новая игра, %n шарика, центр пуст</numerusform>
-            <numerusform>Новая игра, %n шариков, центр пуст</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>No moves left, %n marbles left</source>
         <translation>
             <numerusform>Ходов больше нет, остался %n шарик</numerusform>
@@ -195,6 +178,11 @@
     <message>
         <source>One marble left, at %1</source>
         <translation>Остался один шарик, на %1</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>A new game begun; the board&apos;s own name says what it holds.</extracomment>
+        <translation>Новая игра</translation>
     </message>
 </context>
 <context>

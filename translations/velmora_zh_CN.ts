@@ -152,19 +152,6 @@
         <translation>弹珠已放下</translation>
     </message>
     <message numerus="yes">
-        <source>New game, %n marbles</source>
-        <translation>
-            <numerusform>新游戏，%n 颗</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>New game, %n marbles, centre empty</source>
-        <extracomment>A new game begun, and the board at a glance.</extracomment>
-        <translation>
-            <numerusform>新游戏，%n 颗，中心为空</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>No moves left, %n marbles left</source>
         <translation>
             <numerusform>无棋可走，剩余 %n 颗</numerusform>
@@ -177,6 +164,11 @@
     <message>
         <source>One marble left, at %1</source>
         <translation>只剩一颗弹珠，在 %1</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>A new game begun; the board&apos;s own name says what it holds.</extracomment>
+        <translation>新游戏</translation>
     </message>
 </context>
 <context>
