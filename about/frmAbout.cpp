@@ -148,6 +148,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     lblComments = addLabel<QLabel>(this, "lblComments", 840, 1800, 2760, 255);
     lblSmtp = addLink(this, "lblSmtp", 840, 2040, 1950, 255);
 
+    //: The About box's one button; best the word of Qt's own OK buttons in the language.
     cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);

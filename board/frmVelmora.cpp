@@ -101,6 +101,7 @@ void frmVelmora::buildMenuBar()
     a->setObjectName(QStringLiteral("a"));
     a->menuAction()->setEnabled(false);
 
+    //: The one menu's title; its access key opens the menu (Alt+G in English).
     mnuGame = menuBar_->addMenu(tr("&Game"));
     mnuGame->setObjectName(QStringLiteral("mnuGame"));
     const auto addItem = [this](const char* name, const QString& caption, void (frmVelmora::*handler)()) {
@@ -119,6 +120,7 @@ void frmVelmora::buildMenuBar()
     mnuUndo = addItem("mnuUndo", tr("&Undo        (Ctrl+click)"), &frmVelmora::mnuUndo_Click);
     // A checkable item turns itself over when chosen: that is the whole of
     // the Sound command.
+    //: A checked item: the drop sound of each move on or off.
     mnuSound = addItem("mnuSound", tr("&Sound"), nullptr);
     mnuSound->setCheckable(true);
     mnuSound->setChecked(true);

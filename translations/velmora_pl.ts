@@ -189,6 +189,7 @@
     <name>BoxTitleBar</name>
     <message>
         <source>Close</source>
+        <extracomment>The close button of a box&apos;s title bar, as a screen reader names it.</extracomment>
         <translation>Zamknij</translation>
     </message>
 </context>
@@ -298,6 +299,7 @@ w miejscu, w którym na początku był pusty otwór.<byte value="xd"/>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The About box&apos;s one button; best the word of Qt&apos;s own OK buttons in the language.</extracomment>
         <translation>OK</translation>
     </message>
 </context>
@@ -305,6 +307,7 @@ w miejscu, w którym na początku był pusty otwór.<byte value="xd"/>
     <name>frmVelmora</name>
     <message>
         <source>&amp;Game</source>
+        <extracomment>The one menu&apos;s title; its access key opens the menu (Alt+G in English).</extracomment>
         <translation>&amp;Gra</translation>
     </message>
     <message>
@@ -331,6 +334,7 @@ w miejscu, w którym na początku był pusty otwór.<byte value="xd"/>
     </message>
     <message>
         <source>&amp;Sound</source>
+        <extracomment>A checked item: the drop sound of each move on or off.</extracomment>
         <translation>&amp;Dźwięk</translation>
     </message>
     <message>

@@ -182,6 +182,7 @@
     <name>BoxTitleBar</name>
     <message>
         <source>Close</source>
+        <extracomment>The close button of a box&apos;s title bar, as a screen reader names it.</extracomment>
         <translation>Fechar</translation>
     </message>
 </context>
@@ -291,6 +292,7 @@ na mesma posição do buraco vazio inicial.<byte value="xd"/>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The About box&apos;s one button; best the word of Qt&apos;s own OK buttons in the language.</extracomment>
         <translation>OK</translation>
     </message>
 </context>
@@ -298,6 +300,7 @@ na mesma posição do buraco vazio inicial.<byte value="xd"/>
     <name>frmVelmora</name>
     <message>
         <source>&amp;Game</source>
+        <extracomment>The one menu&apos;s title; its access key opens the menu (Alt+G in English).</extracomment>
         <translation>&amp;Jogo</translation>
     </message>
     <message>
@@ -324,6 +327,7 @@ na mesma posição do buraco vazio inicial.<byte value="xd"/>
     </message>
     <message>
         <source>&amp;Sound</source>
+        <extracomment>A checked item: the drop sound of each move on or off.</extracomment>
         <translation>&amp;Som</translation>
     </message>
     <message>

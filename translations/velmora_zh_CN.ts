@@ -175,6 +175,7 @@
     <name>BoxTitleBar</name>
     <message>
         <source>Close</source>
+        <extracomment>The close button of a box&apos;s title bar, as a screen reader names it.</extracomment>
         <translation>关闭</translation>
     </message>
 </context>
@@ -284,6 +285,7 @@ at the same position as the initial empty hole.<byte value="xd"/>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The About box&apos;s one button; best the word of Qt&apos;s own OK buttons in the language.</extracomment>
         <translation>确定</translation>
     </message>
 </context>
@@ -291,6 +293,7 @@ at the same position as the initial empty hole.<byte value="xd"/>
     <name>frmVelmora</name>
     <message>
         <source>&amp;Game</source>
+        <extracomment>The one menu&apos;s title; its access key opens the menu (Alt+G in English).</extracomment>
         <translation>游戏(&amp;G)</translation>
     </message>
     <message>
@@ -317,6 +320,7 @@ at the same position as the initial empty hole.<byte value="xd"/>
     </message>
     <message>
         <source>&amp;Sound</source>
+        <extracomment>A checked item: the drop sound of each move on or off.</extracomment>
         <translation>声音(&amp;S)</translation>
     </message>
     <message>

@@ -30,6 +30,7 @@ public:
     {
         setObjectName(QStringLiteral("ownTitleBar"));
         close_->setObjectName(QStringLiteral("ownCloseButton"));
+        //: The close button of a box's title bar, as a screen reader names it.
         close_->setAccessibleName(QCoreApplication::translate("BoxTitleBar", "Close"));
         close_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this));
         close_->setAutoRaise(true);
