@@ -76,6 +76,9 @@ void tst_move_rule::jumpedPoint_data()
     QTest::newRow("over an empty hole") << 3 << 17 << QList<int>{10, 17} << kNoJump;
     QTest::newRow("sideways over an empty hole") << 22 << 24 << QList<int>{23, 24} << kNoJump;
     QTest::newRow("onto its own point") << 10 << 10 << start << kNoJump;
+    // The rule judges the target too: the keyboard may aim at a marble.
+    QTest::newRow("onto a marble") << 38 << 24 << QList<int>{10} << kNoJump;
+    QTest::newRow("onto a marble, sideways") << 22 << 24 << QList<int>{26} << kNoJump;
 }
 
 void tst_move_rule::jumpedPoint()
