@@ -1,5 +1,7 @@
 #include "about/LinkLabel.h"
 
+#include "platform/window/KeyRepeat.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +11,9 @@
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
 {
     setFocusPolicy(Qt::TabFocus);
+    // A held Return or Space opens the link once, however the platform
+    // marks its repeats.
+    platform::watchKeyRepeats();
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event)
@@ -49,7 +54,7 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
     // Taken, the repeats too, so that Return does not press the dialog's
     // default button instead.
     event->accept();
-    if (!event->isAutoRepeat())
+    if (!platform::isRepeatedPress(event))
         emit click();
 }
 

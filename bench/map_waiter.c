@@ -1,31 +1,40 @@
 /* Starts a program and reports how long it takes to map its first top-level
- * window. Meant for an X server without a window manager, where top-level
- * windows are the root's own children and their maps reach the root's
- * SubstructureNotify listeners directly.
+ * window, and how long its first frame then takes to draw. Meant for an X
+ * server without a window manager, where top-level windows are the root's
+ * own children and their maps reach the root's SubstructureNotify listeners
+ * directly.
  *
  * Usage: map_waiter PROGRAM [ARGS...]
- * Prints "PID MILLISECONDS CPU_MILLISECONDS" once the window is mapped: the
- * wall time from exec to the map, and the processor time that all the
- * program's threads, ended ones included, had used by then, which a busy
- * machine disturbs far less. Then it waits for the program and exits with
- * its status, so that the caller can watch the program through /proc and
- * stop it with a signal. */
+ * Prints "PID MILLISECONDS CPU_MILLISECONDS FIRST_MS LAST_MS DAMAGED"
+ * once the window is mapped and has drawn: the wall time from exec to the
+ * map, the processor time that all the program's threads, ended ones
+ * included, had used by then (which a busy machine disturbs far less), the
+ * times from the map to the first and to the last drawing on the window
+ * (XDamage's rectangles, the last one followed by a quiet spell), and the
+ * area those rectangles added up to, in windows. Then it waits for the
+ * program and exits with its status, so that the caller can watch the
+ * program through /proc and stop it with a signal. */
 
 #define _GNU_SOURCE
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 enum { kMaxWindows = 256, kTimeoutMs = 20000, kPollSliceMs = 100 };
+/* A frame is over once the window has not been drawn on for this long; a
+ * window that draws nothing this long after its map has drawn nothing. */
+enum { kQuietAfterFrameMs = 300 };
 
 static double millisecondsBetween(struct timespec from, struct timespec to)
 {
@@ -125,10 +134,16 @@ int main(int argc, char* argv[])
     }
     close(startPipe[0]);
 
+    int damageEvent = 0, damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        fprintf(stderr, "map_waiter: the X server has no DAMAGE extension\n");
+        return 2;
+    }
     Window created[kMaxWindows];
     int createdCount = 0;
     int mapped = 0;
     struct timespec mapTime;
+    Window mappedWindow = None;
     while (!mapped) {
         if (XPending(display) == 0) {
             struct timespec now;
@@ -147,14 +162,60 @@ int main(int argc, char* argv[])
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == CreateNotify && event.xcreatewindow.parent == root && createdCount < kMaxWindows) {
+            /* Watched from its creation, so that no drawing after the map
+             * can come before the watch. */
             created[createdCount++] = event.xcreatewindow.window;
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportRawRectangles);
+            XFlush(display);
         } else if (event.type == MapNotify && event.xmap.event == root) {
             clock_gettime(CLOCK_MONOTONIC, &mapTime);
             for (int i = 0; i < createdCount && !mapped; ++i)
                 mapped = created[i] == event.xmap.window && belongsTo(display, event.xmap.window, pid);
+            if (mapped)
+                mappedWindow = event.xmap.window;
         }
     }
-    printf("%d %.3f %.3f\n", (int)pid, millisecondsBetween(start, mapTime), cpuMilliseconds(pid));
+    const double cpuAtMap = cpuMilliseconds(pid);
+    /* MAP_WAITER_TRACE=1 lists the frame's rectangles on stderr. */
+    const int trace = getenv("MAP_WAITER_TRACE") != NULL;
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, mappedWindow, &attributes);
+    const double windowArea = (double)attributes.width * attributes.height;
+
+    /* The first frame: every rectangle drawn on the window from its map
+     * until it has been quiet a while. */
+    double firstMs = -1, lastMs = -1, damagedArea = 0;
+    for (;;) {
+        struct timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const double sinceMap = millisecondsBetween(mapTime, now);
+        const double quietFrom = lastMs < 0 ? 0 : lastMs;
+        const double left = quietFrom + kQuietAfterFrameMs - sinceMap;
+        if (left <= 0)
+            break;
+        if (XPending(display) == 0) {
+            struct pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, (int)left + 1);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type != damageEvent + XDamageNotify)
+            continue;
+        const XDamageNotifyEvent* damage = (const XDamageNotifyEvent*)&event;
+        if (damage->drawable != mappedWindow)
+            continue;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        lastMs = millisecondsBetween(mapTime, now);
+        if (firstMs < 0)
+            firstMs = lastMs;
+        damagedArea += (double)damage->area.width * damage->area.height;
+        if (trace)
+            fprintf(stderr, "map_waiter: %.3f ms drawn %dx%d+%d+%d\n", lastMs, damage->area.width, damage->area.height,
+                    damage->area.x, damage->area.y);
+    }
+    printf("%d %.3f %.3f %.3f %.3f %.2f\n", (int)pid, millisecondsBetween(start, mapTime), cpuAtMap, firstMs, lastMs,
+           windowArea > 0 ? damagedArea / windowArea : 0);
     fflush(stdout);
     XCloseDisplay(display);
 

@@ -18,3 +18,7 @@ BoardImage* BoardImage::createElement(std::int16_t index) const
     element->hide();
     return element;
 }
+
+void BoardImage::paintEvent(QPaintEvent*)
+{
+}

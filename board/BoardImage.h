@@ -6,7 +6,8 @@
 
 // One image of a control array of the board, indexed by point. Element 0 of
 // each array is a hidden template, and the board's images are created from it
-// so that they share its picture and drag behaviour.
+// so that they share its picture and drag behaviour. The board it lies on
+// draws its picture (BoardView).
 class BoardImage : public QLabel {
     Q_OBJECT
 public:
@@ -21,6 +22,9 @@ public:
     // A new element of the same array, hidden, with this one's picture and
     // drag image.
     BoardImage* createElement(std::int16_t index) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString arrayName_;

@@ -11,4 +11,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Whether area, in this widget, lies wholly within the ring's inside.
+    bool insideRing(const QRect& area) const;
 };

@@ -2,6 +2,7 @@
 
 #include "about/frmAbout.h"
 #include "board/BoardImage.h"
+#include "board/BoardView.h"
 #include "board/BorderCircle.h"
 #include "board/Instructions.h"
 #include "board/KeyboardPlay.h"
@@ -11,6 +12,7 @@
 #include "board/MoveRule.h"
 #include "board/accessible/BoardNarrator.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/text/MenuBarTitles.h"
 #include "platform/window/BoxTitleBar.h"
 #include "platform/window/CentredPlacement.h"
 #include "platform/window/KeyboardReturn.h"
@@ -58,7 +60,7 @@ frmVelmora::frmVelmora()
     platform::closeOnAltF4(this);
     setWindowIcon(QIcon(QStringLiteral(":/marble.png")));
 
-    client_ = new QWidget(this);
+    client_ = new BoardView(this);
     client_->setObjectName(QStringLiteral("frmVelmoraClient"));
     client_->setAutoFillBackground(true);
     QPalette palette = client_->palette();
@@ -87,6 +89,10 @@ frmVelmora::frmVelmora()
     imgMarble[0] = new BoardImage(QStringLiteral("imgMarble"), 0, client_);
 
     keyboard_ = new KeyboardPlay(this);
+    marbleDrag_ = new MarbleDrag(client_);
+    connect(marbleDrag_, &MarbleDrag::entered, this, &frmVelmora::routeDragEnter);
+    connect(marbleDrag_, &MarbleDrag::dropped, this, &frmVelmora::routeDrop);
+    connect(marbleDrag_, &MarbleDrag::finished, this, &frmVelmora::endMarbleDrag);
     buildMenuBar();
     Form_Load();
     client_->setFocus();
@@ -96,6 +102,7 @@ frmVelmora::frmVelmora()
 void frmVelmora::buildMenuBar()
 {
     menuBar_ = new QMenuBar(this);
+    platform::setTitlesEvenly(menuBar_);
 
     a = menuBar_->addMenu(QString(kSpacerBlanksLeft, QLatin1Char(' ')));
     a->setObjectName(QStringLiteral("a"));
@@ -364,9 +371,11 @@ bool frmVelmora::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         return (watched == client_ && keyboard_->keyDelivered(static_cast<QKeyEvent*>(event)))
             || QWidget::eventFilter(watched, event);
+    // The marbles' drag is the program's own: a drag from elsewhere, another
+    // program's or one that claims to carry a marble, is never taken.
     case QEvent::DragEnter:
     case QEvent::DragMove:
-    case QEvent::Drop: return routeDrop(watched, static_cast<QDropEvent*>(event));
+    case QEvent::Drop: event->ignore(); return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         keyboard_->hideCursor();
@@ -378,7 +387,7 @@ bool frmVelmora::eventFilter(QObject* watched, QEvent* event)
         // double-click too.
         if (isMarbleImage(watched)) {
             if (press->button() == Qt::LeftButton)
-                beginMarbleDrag(image);
+                beginMarbleDrag(image, press->globalPosition().toPoint());
             return true;
         }
         // Elsewhere the second press of a double-click is not a press of its
@@ -395,34 +404,32 @@ bool frmVelmora::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-bool frmVelmora::routeDrop(QObject* watched, QDropEvent* event)
+void frmVelmora::routeDragEnter(BoardImage* source, QWidget* onto)
 {
-    BoardImage* source = board::draggedMarble(event, this);
-    if (source == nullptr) {
-        event->ignore();
-        return true;
-    }
-    event->acceptProposedAction();
-    if (event->type() == QEvent::DragEnter) {
-        if (isMarbleImage(watched))
-            imgMarble_DragOver(source);
-    } else if (event->type() == QEvent::Drop) {
-        if (isMarbleImage(watched))
-            imgMarble_DragDrop(source);
-        else if (isHoleImage(watched))
-            imgHole_DragDrop(qobject_cast<BoardImage*>(watched)->index(), source);
-        else
-            Form_DragDrop(source);
-    }
-    return true;
+    if (isMarbleImage(onto))
+        imgMarble_DragOver(source);
 }
 
-void frmVelmora::beginMarbleDrag(BoardImage* marble)
+void frmVelmora::routeDrop(BoardImage* source, QWidget* onto)
+{
+    if (isMarbleImage(onto))
+        imgMarble_DragDrop(source);
+    else if (isHoleImage(onto))
+        imgHole_DragDrop(qobject_cast<BoardImage*>(onto)->index(), source);
+    else
+        Form_DragDrop(source);
+}
+
+void frmVelmora::beginMarbleDrag(BoardImage* marble, QPoint globalPointer)
 {
     prepareDropCue();
     // The drag starts over the marble's own image: it lifts out of its hole.
     imgMarble_DragOver(marble);
-    board::execMarbleDrag(marble);
+    marbleDrag_->start(marble, globalPointer);
+}
+
+void frmVelmora::endMarbleDrag()
+{
     // A drag that ended where nothing took the drop, outside the disc or
     // cancelled, puts its marble back at once, so that no later move or undo
     // can act on a point whose marble is only hidden.

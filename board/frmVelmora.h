@@ -11,6 +11,7 @@ class BoardImage;
 class BorderCircle;
 class KeyboardCursor;
 class KeyboardPlay;
+class MarbleDrag;
 class QAction;
 class QLabel;
 class QMenu;
@@ -84,10 +85,12 @@ private:
     void Form_Load();
     void buildMenuBar();
     void createBoardImages();
-    void beginMarbleDrag(BoardImage* marble);
+    void beginMarbleDrag(BoardImage* marble, QPoint globalPointer);
     // The drag is over and its marble shows in its own hole again.
     void putMarbleBack(BoardImage* marble);
-    bool routeDrop(QObject* watched, QDropEvent* event);
+    void routeDragEnter(BoardImage* source, QWidget* onto);
+    void routeDrop(BoardImage* source, QWidget* onto);
+    void endMarbleDrag();
     void placeCounterAt(std::int16_t point);
     void showMarblesLeft();
     void playDropCue() const;
@@ -100,6 +103,7 @@ private:
     BorderCircle* shpBorder = nullptr;
     QLabel* lblMarblesLeft = nullptr;
     KeyboardPlay* keyboard_ = nullptr;
+    MarbleDrag* marbleDrag_ = nullptr;
     std::array<BoardImage*, board::kPointCount> imgHole{};
     std::array<BoardImage*, board::kPointCount> imgMarble{};
 

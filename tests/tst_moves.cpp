@@ -96,7 +96,7 @@ void tst_moves::dropThatIsNoMoveChangesNothing()
     marble->installEventFilter(&log);
 
     if (end == DragEnd::Nowhere) {
-        // The offscreen platform ends a drag at once, with no drop.
+        // Released where it was pressed: the marble lands in its own hole.
         QTest::mousePress(marble, Qt::LeftButton);
         QTest::mouseRelease(marble, Qt::LeftButton);
     } else {

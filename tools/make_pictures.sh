@@ -1,5 +1,6 @@
 #!/bin/sh
-# Redraws the marble and hole pictures and the icons into resources/.
+# Redraws the marble and hole pictures and the icons, the scalable one
+# among them, into resources/.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(mktemp -d)

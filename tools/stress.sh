@@ -7,10 +7,10 @@
 # RUNS (5) runs in a row, each of the Linux suite as tools/check.sh runs it
 # (as built in BUILD_DIR, then under the sanitizers in BUILD_DIR-sanitize,
 # but for the Wine tests), held with the load to CORES (0,1), a list for
-# taskset; CTEST_ARGS go to every ctest run, -E package_install say, for a
-# second stress run beside this one. Builds both first. Exits non-zero if
-# any run failed, after all of them, with the failed tests of each run
-# listed.
+# taskset; CTEST_ARGS go to every ctest run, -E 'package_(install|autopkgtest)'
+# say, for a second stress run beside this one (both would install the
+# package). Builds both first. Exits non-zero if any run failed, after all
+# of them, with the failed tests of each run listed.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=5

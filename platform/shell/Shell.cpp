@@ -1,7 +1,7 @@
 #include "platform/shell/Shell.h"
 
-#include <QDesktopServices>
-#include <QUrl>
+#include "platform/shell/SystemShell.h"
+
 #include <utility>
 
 namespace platform {
@@ -20,10 +20,7 @@ void shellExecute(const QString& operation, const QString& file)
         testShell()(operation, file);
         return;
     }
-    // The desktop opens a web page with its browser and a mailto: address
-    // with its mail program (xdg-open on Linux); it has no other verb.
-    if (operation == QLatin1String("Open"))
-        QDesktopServices::openUrl(QUrl(file));
+    systemShellExecute(operation, file);
 }
 
 void replaceShellForTesting(std::function<void(const QString& operation, const QString& file)> shell)

@@ -7,6 +7,7 @@
 #include <pulse/thread-mainloop.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -30,15 +31,19 @@ private:
 
 SoundPlayer::SoundPlayer() : mainloop_(pa_threaded_mainloop_new())
 {
-    pa_threaded_mainloop_start(mainloop_);
+    if (mainloop_ && pa_threaded_mainloop_start(mainloop_) < 0) {
+        pa_threaded_mainloop_free(mainloop_);
+        mainloop_ = nullptr;
+    }
 }
 
 SoundPlayer::~SoundPlayer()
 {
+    if (!mainloop_)
+        return;
     {
         MainloopLock lock(mainloop_);
         stopStream();
-        cueWaitingForServer_.reset();
         if (context_)
             pa_context_disconnect(context_);
     }
@@ -50,31 +55,35 @@ SoundPlayer::~SoundPlayer()
 
 void SoundPlayer::prepare()
 {
+    if (!mainloop_)
+        return;
     MainloopLock lock(mainloop_);
     connectUnlessConnected();
 }
 
 void SoundPlayer::play(const QString& path, std::chrono::steady_clock::time_point latestStart)
 {
+    if (!mainloop_)
+        return;
     {
         MainloopLock lock(mainloop_);
         stopStream();
-        cueWaitingForServer_.reset();
     }
     std::unique_ptr<WaveDecoder> decoder = WaveDecoder::open(path, latestStart);
     if (!decoder)
         return;
     MainloopLock lock(mainloop_);
+    decoder_ = std::move(decoder);
+    cueLatestStart_ = latestStart;
     if (context_ && pa_context_get_state(context_) == PA_CONTEXT_READY) {
-        startStream(std::move(decoder));
+        startStream();
         return;
     }
     // Nothing here waits for the server: a server that accepts and never
     // answers would hold up every later cue, and the program's end with
     // them. The newest cue plays once the connection is made, if that is
     // soon enough for it.
-    cueWaitingForServer_ = std::move(decoder);
-    cueLatestStart_ = latestStart;
+    cueWaitsForServer_ = true;
     connectUnlessConnected();
 }
 
@@ -99,7 +108,7 @@ void SoundPlayer::connectToServer()
     pa_context_set_state_callback(context_, connectionChanged, this);
     // The game never starts a sound server of its own.
     if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-        cueWaitingForServer_.reset();
+        cueWaitsForServer_ = false;
 }
 
 void SoundPlayer::connectionChanged(pa_context* context, void* player)
@@ -108,20 +117,20 @@ void SoundPlayer::connectionChanged(pa_context* context, void* player)
     const pa_context_state_t state = pa_context_get_state(context);
     if (context != self->context_ || (PA_CONTEXT_IS_GOOD(state) && state != PA_CONTEXT_READY))
         return;
-    std::unique_ptr<WaveDecoder> cue = std::move(self->cueWaitingForServer_);
+    const bool cueWaits = std::exchange(self->cueWaitsForServer_, false);
     const bool stillTimely = std::chrono::steady_clock::now() <= self->cueLatestStart_;
-    if (state == PA_CONTEXT_READY && cue && stillTimely)
-        self->startStream(std::move(cue));
+    if (state == PA_CONTEXT_READY && cueWaits && stillTimely)
+        self->startStream();
 }
 
-void SoundPlayer::startStream(std::unique_ptr<WaveDecoder> decoder)
+void SoundPlayer::startStream()
 {
-    if (decoder->channelCount() > int(PA_CHANNELS_MAX))
+    if (decoder_->channelCount() > int(PA_CHANNELS_MAX))
         return;
     // The decoder hands out native floats; the server converts them for its
     // sink.
-    const pa_sample_spec streamFormat{PA_SAMPLE_FLOAT32NE, uint32_t(decoder->sampleRate()),
-                                      uint8_t(decoder->channelCount())};
+    const pa_sample_spec streamFormat{PA_SAMPLE_FLOAT32NE, uint32_t(decoder_->sampleRate()),
+                                      uint8_t(decoder_->channelCount())};
     if (!pa_sample_spec_valid(&streamFormat))
         return;
     pa_channel_map channels;
@@ -129,15 +138,17 @@ void SoundPlayer::startStream(std::unique_ptr<WaveDecoder> decoder)
     stream_ = pa_stream_new(context_, "Drop", &streamFormat, &channels);
     if (!stream_)
         return;
-    decoder_ = std::move(decoder);
+    cueStarted_ = false;
     pa_stream_set_write_callback(stream_, feed, this);
     if (pa_stream_connect_playback(stream_, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
-        stopStream();
+        releaseStream();
 }
 
+// In the service's thread.
 void SoundPlayer::stopStream()
 {
     releaseStream();
+    cueWaitsForServer_ = false;
     decoder_.reset();
 }
 
@@ -155,7 +166,15 @@ void SoundPlayer::releaseStream()
 
 void SoundPlayer::feed(pa_stream* stream, size_t bytes, void* player)
 {
-    WaveDecoder& decoder = *static_cast<SoundPlayer*>(player)->decoder_;
+    auto* self = static_cast<SoundPlayer*>(player);
+    // The server first asks for samples once the stream is set up; a server
+    // that stopped answering meanwhile asks only when it goes on, however
+    // long after the move that was.
+    if (!std::exchange(self->cueStarted_, true) && std::chrono::steady_clock::now() > self->cueLatestStart_) {
+        self->releaseStream();
+        return;
+    }
+    WaveDecoder& decoder = *self->decoder_;
     while (bytes > 0 && !decoder.atEnd()) {
         void* buffer = nullptr;
         size_t size = bytes;
@@ -182,8 +201,7 @@ void SoundPlayer::feed(pa_stream* stream, size_t bytes, void* player)
 void SoundPlayer::drained(pa_stream* stream, int, void* player)
 {
     // A stream already cut off by a newer cue may still report here. The
-    // used-up decoder stays until the next cue, to be deleted in the thread
-    // it belongs to.
+    // used-up decoder stays until the next cue.
     auto* self = static_cast<SoundPlayer*>(player);
     if (self->stream_ == stream)
         self->releaseStream();

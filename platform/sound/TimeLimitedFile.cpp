@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -42,6 +43,12 @@ struct Answer {
     qint64 result;
     qint64 fileSize;
     char bytes[kLargestPiece];
+};
+
+// What an asker takes from an answer besides its bytes.
+struct Outcome {
+    qint64 result;
+    qint64 fileSize;
 };
 
 // One message from socket, whatever signals come meanwhile.
@@ -109,30 +116,36 @@ public:
         return *reader;
     }
 
-    // The reader's answer to request, or null if none came by deadline.
-    const Answer* ask(Request& request, TimeLimitedFile::Clock::time_point deadline)
+    // The outcome of request, or none if no answer came by deadline. The
+    // bytes read go to bytes, copied while the answer is the asker's own:
+    // the next answer, to another thread's request, lands in the same
+    // place.
+    std::optional<Outcome> ask(Request& request, TimeLimitedFile::Clock::time_point deadline, char* bytes = nullptr)
     {
         std::lock_guard lock(mutex_);
         if (!send(request, request.kind == Request::Kind::Open))
-            return nullptr;
+            return std::nullopt;
         // Answers to earlier requests whose askers stopped waiting come
         // first.
         for (;;) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - TimeLimitedFile::Clock::now());
             if (left.count() <= 0)
-                return nullptr;
+                return std::nullopt;
             pollfd waiting{socket_, POLLIN, 0};
             const int ready = ::poll(&waiting, 1, int(std::min<qint64>(left.count(), INT_MAX)));
             if (ready < 0 && errno == EINTR)
                 continue;
             if (ready <= 0)
-                return nullptr;
+                return std::nullopt;
             if (receive(socket_, &answer_, sizeof answer_) < ssize_t(offsetof(Answer, bytes))) {
                 forgetReader();
-                return nullptr;
+                return std::nullopt;
             }
-            if (answer_.id == request.id)
-                return &answer_;
+            if (answer_.id != request.id)
+                continue;
+            if (bytes != nullptr && answer_.result > 0)
+                std::memcpy(bytes, answer_.bytes, size_t(answer_.result));
+            return Outcome{answer_.result, answer_.fileSize};
         }
     }
 
@@ -222,7 +235,7 @@ std::unique_ptr<TimeLimitedFile> TimeLimitedFile::open(const QByteArray& path, C
         return nullptr;
     request.kind = Request::Kind::Open;
     std::memcpy(request.path, path.constData(), size_t(path.size()));
-    const Answer* answer = ReaderProcess::instance().ask(request, deadline);
+    const std::optional<Outcome> answer = ReaderProcess::instance().ask(request, deadline);
     if (!answer || answer->result < 0)
         return nullptr;
     return std::unique_ptr<TimeLimitedFile>(new TimeLimitedFile(int(answer->result), request.reader, answer->fileSize));
@@ -252,13 +265,12 @@ qint64 TimeLimitedFile::read(qint64 offset, char* data, qint64 maxSize, Clock::t
         request.reader = reader_;
         request.offset = offset + total;
         request.size = maxSize - total;
-        const Answer* answer = ReaderProcess::instance().ask(request, deadline);
-        givenUp_ = answer == nullptr;
+        const std::optional<Outcome> answer = ReaderProcess::instance().ask(request, deadline, data + total);
+        givenUp_ = !answer;
         if (givenUp_)
             break;
         if (answer->result <= 0)
             return total > 0 || answer->result == 0 ? total : -1;
-        std::memcpy(data + total, answer->bytes, size_t(answer->result));
         total += answer->result;
     }
     return givenUp_ ? -1 : total;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -27,6 +28,7 @@ struct HeldMessage {
 QtMessageHandler previousHandler = nullptr;
 std::mutex heldLock;
 bool holding = false;
+std::string displayNamed;
 std::vector<HeldMessage> held;
 const QTranslator* playerTexts = nullptr;
 
@@ -46,7 +48,10 @@ std::string orEmpty(const char* text)
 void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     std::unique_lock lock(heldLock);
-    if (type != QtFatalMsg) {
+    // Once the application object is made, a fatal error is a fault of the
+    // program's: passed on like any message, after which Qt aborts, leaving
+    // a core dump or a sanitizer's report.
+    if (type != QtFatalMsg || !holding) {
         if (holding) {
             held.push_back({type, orEmpty(context.file), orEmpty(context.function),
                             context.category != nullptr ? context.category : "default", context.line, message});
@@ -57,7 +62,7 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
             previousHandler(type, context, message);
         return;
     }
-    const QString unreachable = holding ? unreachableDisplay(playerTexts) : QString();
+    const QString unreachable = unreachableDisplay(displayNamed, playerTexts);
     if (unreachable.isEmpty()) {
         for (const HeldMessage& earlier : held)
             passOn(earlier);
@@ -71,8 +76,9 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 }
 
-FatalErrorExit::FatalErrorExit(const QTranslator* texts)
+FatalErrorExit::FatalErrorExit(std::string displayOption, const QTranslator* texts)
 {
+    displayNamed = std::move(displayOption);
     playerTexts = texts;
     holding = true;
     previousHandler = qInstallMessageHandler(handleMessage);

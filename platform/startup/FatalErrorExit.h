@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 class QTranslator;
 
 namespace platform {
@@ -7,7 +8,9 @@ namespace platform {
 // Qt ends the program with abort() when it cannot start, for instance when
 // no display can be reached. Made before the application object, this prints
 // Qt's message and ends the program with status 1 instead, so that a player
-// sees the reason rather than a crash report.
+// sees the reason rather than a crash report. Once the application object is
+// made, a fatal error is Qt's again: one that comes in play is a crash, and
+// is reported as one.
 //
 // While the application object is being made, Qt connects to the window
 // system, and what it says on the way is held back: if it fails because no
@@ -17,11 +20,14 @@ namespace platform {
 // Any other failure is told in Qt's own words.
 class FatalErrorExit {
 public:
-    explicit FatalErrorExit(const QTranslator* texts = nullptr);
+    // displayOption: the X display named on the command line, if any; texts:
+    // the player's language, for the line about an unreachable display.
+    explicit FatalErrorExit(std::string displayOption, const QTranslator* texts = nullptr);
     FatalErrorExit(const FatalErrorExit&) = delete;
     FatalErrorExit& operator=(const FatalErrorExit&) = delete;
 
-    // Passes on what was held back, in order, and every later message at once.
+    // Passes on what was held back, in order, and every later message at
+    // once, fatal ones included.
     void applicationCreated();
 };
 

@@ -48,9 +48,9 @@ bool waylandAnswers(const std::string& display)
 
 }
 
-QString unreachableDisplay(const QTranslator* texts)
+QString unreachableDisplay(const std::string& displayOption, const QTranslator* texts)
 {
-    const std::string x11 = variable("DISPLAY");
+    const std::string x11 = displayOption.empty() ? variable("DISPLAY") : displayOption;
     const std::string wayland = variable("WAYLAND_DISPLAY");
     if ((!x11.empty() && x11Answers(x11)) || (!wayland.empty() && waylandAnswers(wayland)))
         return {};

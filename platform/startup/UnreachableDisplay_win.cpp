@@ -2,7 +2,7 @@
 
 namespace platform {
 
-QString unreachableDisplay(const QTranslator*)
+QString unreachableDisplay(const std::string&, const QTranslator*)
 {
     // A Windows program always has its desktop.
     return {};

@@ -26,7 +26,8 @@ QFont::HintingPreference dialogFontHinting()
     // program (125 % and more), whose spaces under Wine come out wider in
     // proportion than the letters: the 70 blanks before the Game title
     // pushed it 40 pixels right of its place at 125 %, and its letters
-    // stood apart.
+    // stood apart. On a scaled screen the menu bar draws its titles
+    // otherwise, in the places measured here (see MenuBarTitles_win.cpp).
     return QFont::PreferFullHinting;
 }
 

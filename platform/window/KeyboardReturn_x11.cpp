@@ -2,19 +2,21 @@
 
 #include "platform/window/X11Connection.h"
 
+#include <QByteArray>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
 namespace {
 
-// How soon after a box closes the window manager hands the keyboard on by
-// itself (xfwm4 does, now and then, to another window already there): well
-// before a program started from the box can show a window.
+// How soon after a box closes xfwm4 hands the keyboard on by itself, now
+// and then, to another window already there: well before a program started
+// from the box can show a window.
 constexpr std::chrono::milliseconds kHandOnTime{300};
 constexpr std::chrono::milliseconds kHandOnLook{20};
 
@@ -44,6 +46,59 @@ void askForKeyboard(xcb_connection_t* connection, xcb_window_t window, xcb_windo
     }
 }
 
+// A property of text, empty where the window has none.
+QByteArray textProperty(xcb_connection_t* connection, xcb_window_t window, const char* name)
+{
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, window, x11Atom(connection, name), XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    QByteArray text;
+    if (reply != nullptr && reply->format == 8)
+        text =
+            QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    std::free(reply);
+    return text;
+}
+
+// Of the window managers the game is tried under, xfwm4 alone hands the
+// keyboard on by itself once a box has gone, before it deals with the
+// program's request: under openbox, i3 and kwin the window has it back
+// without a second look.
+bool windowManagerHandsOn(xcb_connection_t* connection, xcb_window_t root)
+{
+    const std::optional<std::uint32_t> manager = cardinalProperty(connection, root, "_NET_SUPPORTING_WM_CHECK");
+    return manager && textProperty(connection, *manager, "_NET_WM_NAME") == "Xfwm4";
+}
+
+// The top-level window (the frame round it, where there is one) that holds
+// a window.
+xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window)
+{
+    for (;;) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+        if (tree == nullptr)
+            return window;
+        const xcb_window_t root = tree->root;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (parent == root || parent == XCB_WINDOW_NONE)
+            return window;
+        window = parent;
+    }
+}
+
+// Whether the pointer lies on the window, as it does when the player has
+// just clicked there.
+bool pointerIsOn(xcb_connection_t* connection, xcb_window_t window)
+{
+    xcb_query_pointer_reply_t* pointer =
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, rootOf(connection, window)), nullptr);
+    const bool on =
+        pointer != nullptr && pointer->child != XCB_WINDOW_NONE && pointer->child == topLevelOf(connection, window);
+    std::free(pointer);
+    return on;
+}
+
 // The window that has the keyboard now.
 xcb_window_t keyboardOwner(xcb_connection_t* connection)
 {
@@ -56,12 +111,14 @@ xcb_window_t keyboardOwner(xcb_connection_t* connection)
 
 // A window manager that hands the keyboard on once the box has gone, before
 // it has dealt with the program's request, wins: its own came later, and the
-// program's is turned down. So for a moment, until the window has the
-// keyboard, the program looks where it is; if another window has it that
-// the player has not pressed a key or clicked in since the box closed, the
-// program asks once more, with no time of the player's, which the window
-// manager grants or turns down by its own rules. A program started from the
-// box shows its window later than that.
+// program's is turned down, as is a second request with the time of the
+// closing key or click (tried under xfwm4). So for a moment, until the
+// window has the keyboard, the program looks where it is; if another window
+// has it that the player has gone to since the box closed, neither pressing
+// a key there (its own time says so, where it keeps one) nor clicking there
+// (the pointer lies on it), the program asks once more, with no time of the
+// player's, which the window manager grants or turns down by its own rules.
+// A program started from the box shows its window later than that.
 void askAgainIfHandedOn(QWidget* owner, std::uint32_t closingTime)
 {
     auto* watch = new QTimer(owner);
@@ -79,7 +136,8 @@ void askAgainIfHandedOn(QWidget* owner, std::uint32_t closingTime)
         if (focus != XCB_WINDOW_NONE && focus != XCB_INPUT_FOCUS_POINTER_ROOT) {
             const std::uint32_t othersTime = lastInputTime(connection, focus);
             const bool playerWentThere =
-                othersTime != XCB_CURRENT_TIME && static_cast<std::int32_t>(othersTime - closingTime) > 0;
+                (othersTime != XCB_CURRENT_TIME && static_cast<std::int32_t>(othersTime - closingTime) > 0)
+                || pointerIsOn(connection, focus);
             if (!playerWentThere)
                 askWindowManager(connection, rootOf(connection, window), window, "_NET_ACTIVE_WINDOW", {1, 0, 0, 0, 0});
             watch->deleteLater();
@@ -102,8 +160,9 @@ void askForKeyboardBack(QWidget* box, QWidget* owner)
     }
     const auto boxWindow = static_cast<xcb_window_t>(box->winId());
     const std::uint32_t closingTime = lastInputTime(connection, boxWindow);
-    askForKeyboard(connection, static_cast<xcb_window_t>(owner->winId()), boxWindow, closingTime);
-    if (closingTime != XCB_CURRENT_TIME)
+    const auto ownerWindow = static_cast<xcb_window_t>(owner->winId());
+    askForKeyboard(connection, ownerWindow, boxWindow, closingTime);
+    if (closingTime != XCB_CURRENT_TIME && windowManagerHandsOn(connection, rootOf(connection, ownerWindow)))
         askAgainIfHandedOn(owner, closingTime);
 }
 

@@ -3,10 +3,10 @@
 #include "platform/window/X11Connection.h"
 
 #include <QDeadlineTimer>
-#include <QThread>
 #include <QWidget>
 #include <chrono>
 #include <cstdlib>
+#include <poll.h>
 
 namespace platform {
 
@@ -15,7 +15,6 @@ namespace {
 // A window manager answers at once; a busy machine may keep it a while,
 // and past that the window is placed without its frame and moved once shown.
 constexpr std::chrono::milliseconds kFrameAnswerTime{500};
-constexpr unsigned long kFramePollMilliseconds = 2;
 
 // The frame's left, right, top and bottom widths, once the window manager
 // has put them on the window.
@@ -31,6 +30,49 @@ std::optional<QMargins> frameExtents(xcb_connection_t* connection, xcb_window_t 
                            static_cast<int>(widths[3]));
     }
     std::free(reply);
+    return extents;
+}
+
+// The next event of a connection, or null if none comes by deadline or the
+// connection breaks.
+xcb_generic_event_t* nextEvent(xcb_connection_t* connection, const QDeadlineTimer& deadline)
+{
+    for (;;) {
+        if (xcb_generic_event_t* event = xcb_poll_for_event(connection))
+            return event;
+        if (xcb_connection_has_error(connection) != 0 || deadline.hasExpired())
+            return nullptr;
+        pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
+        ::poll(&readable, 1, int(deadline.remainingTime()));
+    }
+}
+
+// The window manager's answer to the request for a window's frame, asked
+// on a connection of the program's own, which hears the property's change
+// as it is made: Qt reads the events of its own connection on a thread of
+// its own, for its event loop.
+std::optional<QMargins> askedFrameExtents(xcb_window_t window)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    std::optional<QMargins> extents;
+    if (xcb_connection_has_error(connection) == 0) {
+        const std::uint32_t changes = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &changes);
+        const xcb_atom_t extentsAtom = x11Atom(connection, "_NET_FRAME_EXTENTS");
+        askWindowManager(connection, rootOf(connection, window), window, "_NET_REQUEST_FRAME_EXTENTS", {});
+        extents = frameExtents(connection, window);
+        const QDeadlineTimer deadline(kFrameAnswerTime);
+        while (!extents) {
+            xcb_generic_event_t* event = nextEvent(connection, deadline);
+            if (event == nullptr)
+                break;
+            const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && change->atom == extentsAtom)
+                extents = frameExtents(connection, window);
+            std::free(event);
+        }
+    }
+    xcb_disconnect(connection);
     return extents;
 }
 
@@ -93,13 +135,7 @@ QMargins frameBeforeShow(QWidget* window)
     const xcb_window_t root = rootOf(connection, id);
     if (!windowManagerSupports(connection, root, "_NET_REQUEST_FRAME_EXTENTS"))
         return {};
-    askWindowManager(connection, root, id, "_NET_REQUEST_FRAME_EXTENTS", {});
-    const QDeadlineTimer deadline(kFrameAnswerTime);
-    std::optional<QMargins> extents = frameExtents(connection, id);
-    while (!extents && !deadline.hasExpired()) {
-        QThread::msleep(kFramePollMilliseconds);
-        extents = frameExtents(connection, id);
-    }
+    const std::optional<QMargins> extents = askedFrameExtents(id);
     if (!extents)
         return {};
     const qreal ratio = window->devicePixelRatioF();

@@ -3,48 +3,18 @@
 # starts the game from its menu entry and from a shell, on a real X server
 # with a sound server; reads its manual page with man; removes it with apt
 # and looks for anything left behind.
-# Needs root, or sudo without a password, and leaves a velmora that is
-# installed already alone. Runs of this test on the same system take turns.
+# Needs root, or sudo without a password (installing.sh).
 # Usage: test_install.sh DEB
 set -u
 deb=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
-installed_here=""
 # shellcheck source-path=SCRIPTDIR source=check.sh
 source "$here/check.sh"
 
-if [ "$(id -u)" -eq 0 ]; then
-    as_root=()
-elif sudo -n true 2>/dev/null; then
-    as_root=(sudo -n)
-else
-    echo "skipped: installing a package needs root or sudo without a password"
-    exit 77
-fi
 [ -f "$deb" ] || { echo "FAILED: no package $deb"; exit 1; }
-
-# Runs take turns by holding a lock on dpkg's folder, which every Debian
-# system has and anyone may open; dpkg and apt lock files inside it, with
-# locks of another kind that this one does not touch.
-exec 9</var/lib/dpkg
-flock -w 600 9 || { echo "FAILED: another run of this test held the lock for ten minutes"; exit 1; }
-
-package_status() {
-    dpkg-query -W -f='${db:Status-Status}' velmora 2>/dev/null
-}
-if [ "$(package_status)" = installed ]; then
-    echo "FAILED: velmora is installed on this system already; remove it to run this test"
-    exit 1
-fi
-
-apt_get() {
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -y -q -o DPkg::Lock::Timeout=600 "$@"
-}
-remove_what_was_installed_here() {
-    [ -n "$installed_here" ] && apt_get remove velmora >/dev/null
-}
-trap remove_what_was_installed_here EXIT
+# shellcheck source-path=SCRIPTDIR source=installing.sh
+source "$here/installing.sh"
 
 # Which of the package's paths the system had before, so that removing the
 # package is seen to take away exactly the others.
@@ -67,6 +37,9 @@ check "velmora on a user's command path is /usr/games/velmora" \
 
 session=$source_dir/tests/realdisplay/session.sh
 check "the menu entry starts the game, which plays its cue" \
+    env PATH="$user_path" "$session" "$here/play_installed.sh" \
+    gio launch /usr/share/applications/io.velmora.Velmora.desktop
+check "the menu entry of the old name starts the game, which plays its cue" \
     env PATH="$user_path" "$session" "$here/play_installed.sh" \
     gio launch /usr/share/applications/velmora.desktop
 check "the command in a shell starts the game, which plays its cue" \

@@ -1,13 +1,19 @@
 #!/bin/bash
 # Unpacks the Debian package into a scratch root and looks at it as Debian,
-# a desktop and a player would: lintian's verdict, the files and where they
-# are, the copyright, changelog and manual page, the validators' verdict on
-# the desktop files, the dependencies; then plays the unpacked game on a
-# real X server with a sound server.
-# Usage: test_package.sh DEB VERSION
+# a desktop and a player would: lintian's verdict, the hardening and the
+# debugging symbols, the files and where they are, the copyright, changelog
+# and manual page, the validators' verdict on the desktop files, the
+# dependencies; then plays the unpacked game on a real X server with a sound
+# server.
+# Usage: test_package.sh PACKAGE_DIR VERSION, where build_package.sh left
+# the packages of a build.
 set -u
-deb=$1
+package_dir=$1
 version=$2
+architecture=$(dpkg --print-architecture)
+deb=$package_dir/velmora_${version}_$architecture.deb
+debug_deb=$package_dir/velmora-dbgsym_${version}_$architecture.deb
+changes=$package_dir/velmora_${version}_$architecture.changes
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/velmora-package.XXXXXX") || exit 1
@@ -16,10 +22,32 @@ root=$scratch/root
 # shellcheck source-path=SCRIPTDIR source=check.sh
 source "$here/check.sh"
 
-[ -f "$deb" ] || { echo "FAILED: no package $deb"; exit 1; }
+for file in "$deb" "$debug_deb" "$changes"; do
+    [ -f "$file" ] || { echo "FAILED: no $file"; exit 1; }
+done
 dpkg -x "$deb" "$root"
 
-check "lintian finds no error and no warning" lintian --fail-on error,warning "$deb"
+# Every tag lintian has, the pedantic and experimental ones included, is
+# printed for the record; errors and warnings fail, and so would any tag of
+# a hardening flag missing.
+lintian --pedantic -I -E --fail-on error,warning "$changes" >"$scratch/lintian" 2>&1
+lintian_status=$?
+echo "lintian --pedantic -I -E says:"
+sed 's/^/    /' "$scratch/lintian"
+check "lintian finds no error and no warning" test "$lintian_status" -eq 0
+check "lintian finds no hardening flag missing" sh -c '! grep -q hardening "$1"' sh "$scratch/lintian"
+
+# The debugging symbols of both programs, by their build ids, are in the
+# -dbgsym package.
+dpkg -x "$debug_deb" "$scratch/debug"
+has_debug_symbols() {
+    local id
+    id=$(readelf -n "$root/$1" | sed -n 's/^ *Build ID: //p')
+    [ -n "$id" ] && readelf -S "$scratch/debug/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" | grep -q debug_info
+}
+for elf in usr/lib/games/velmora/velmora usr/lib/games/velmora/libvelmora-sound.so; do
+    check "the -dbgsym package holds the debugging symbols of $elf" has_debug_symbols "$elf"
+done
 
 field_is() {
     [ "$(dpkg-deb -f "$deb" "$1")" = "$2" ]
@@ -33,6 +61,9 @@ dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g' >
 for package in libqt6widgets6 libpulse0 libsndfile1 qt6-qpa-plugins fonts-liberation2; do
     check "depends on $package" grep -qx "$package" "$scratch/depends"
 done
+qt6_abi=$(dpkg-query -W -f='${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*)')
+check "depends on the Qt it was built with, $qt6_abi" \
+    sh -c 'dpkg-deb -f "$1" Depends | grep -qF "$2"' sh "$deb" "$qt6_abi"
 check "recommends qt6-wayland" sh -c 'dpkg-deb -f "$1" Recommends | grep -qw qt6-wayland' sh "$deb"
 
 program_dir=usr/lib/games/velmora
@@ -42,10 +73,13 @@ icon_sizes="16 22 24 32 48 64 128 256"
     echo "$program_dir/Drop.wav"
     echo "$program_dir/libvelmora-sound.so"
     echo "$program_dir/velmora"
+    echo usr/share/applications/io.velmora.Velmora.desktop
     echo usr/share/applications/velmora.desktop
     for size in $icon_sizes; do
         echo "usr/share/icons/hicolor/${size}x${size}/apps/velmora.png"
     done
+    echo usr/share/icons/hicolor/scalable/apps/velmora.svg
+    echo usr/share/lintian/overrides/velmora
     echo usr/share/metainfo/io.velmora.Velmora.metainfo.xml
     echo usr/share/doc/velmora/copyright
     echo usr/share/doc/velmora/changelog.gz
@@ -84,27 +118,38 @@ manual_page=$root/usr/share/man/man6/velmora.6.gz
 check "the manual page names the game" \
     test "$(lexgrog "$manual_page")" = "$manual_page: \"velmora - peg solitaire on the 33-hole cross board\""
 manual_page_tells() {
-    MANWIDTH=80 man -l "$manual_page" 2>/dev/null | grep -q "$1"
+    MANWIDTH=80 man -l "$manual_page" 2>/dev/null | grep -q -- "$1"
 }
-for topic in "HOW TO PLAY" "Ctrl+click" "Shift+click" "Drop.wav" "/$program_dir" "None: the program reads no command line"; do
+for topic in "HOW TO PLAY" "Ctrl+click" "Shift+click" "Alt+G" "arrow keys" "--help" "--version" "-display" \
+    "Drop.wav" "/$program_dir" "SEE ALSO"; do
     check "the manual page tells $topic" manual_page_tells "$topic"
 done
 
-desktop_entry=$root/usr/share/applications/velmora.desktop
+desktop_entry=$root/usr/share/applications/io.velmora.Velmora.desktop
+old_desktop_entry=$root/usr/share/applications/velmora.desktop
 metainfo=$root/usr/share/metainfo/io.velmora.Velmora.metainfo.xml
-check "desktop-file-validate" desktop-file-validate "$desktop_entry"
-check "the menu starts the installed command" grep -qx 'Exec=velmora' "$desktop_entry"
-check "the menu shows the installed icon" grep -qx 'Icon=velmora' "$desktop_entry"
+check "desktop-file-validate" desktop-file-validate "$desktop_entry" "$old_desktop_entry"
+for entry in "$desktop_entry" "$old_desktop_entry"; do
+    check "$(basename "$entry") starts the installed command" grep -qx 'Exec=velmora' "$entry"
+    check "$(basename "$entry") shows the installed icon" grep -qx 'Icon=velmora' "$entry"
+done
+check "the menus list the game once" grep -qx 'NoDisplay=true' "$old_desktop_entry"
+check "the menus list the game's own entry" sh -c '! grep -q "^NoDisplay" "$1"' sh "$desktop_entry"
 icon_has_size() {
     file -b "$root/usr/share/icons/hicolor/$1x$1/apps/velmora.png" | grep -q "^PNG image data, $1 x $1,"
 }
 for size in $icon_sizes; do
     check "icon of ${size}x${size} pixels" icon_has_size "$size"
 done
-check "appstreamcli validate" appstreamcli validate --no-net "$metainfo"
+check "the scalable icon is SVG" sh -c 'file -b "$1" | grep -q "^SVG Scalable Vector Graphics image"' \
+    sh "$root/usr/share/icons/hicolor/scalable/apps/velmora.svg"
+check "appstreamcli validate --pedantic" appstreamcli validate --pedantic --no-net "$metainfo"
+check "appstream-util validate-relax" appstream-util validate-relax --nonet "$metainfo"
 check "the metainfo names the licence" grep -q '<project_license>MIT</project_license>' "$metainfo"
-check "the metainfo launches the desktop entry" \
-    grep -q '<launchable type="desktop-id">velmora.desktop</launchable>' "$metainfo"
+check "the metainfo launches the desktop entry named after it" \
+    grep -q '<launchable type="desktop-id">io.velmora.Velmora.desktop</launchable>' "$metainfo"
+check "the metainfo says the game is played by keyboard" grep -q '<control>keyboard</control>' "$metainfo"
+check "the metainfo names whom to tell of a wrong entry" grep -q '<update_contact>' "$metainfo"
 check "the metainfo names release $version" grep -q "<release version=\"$version\"" "$metainfo"
 
 check "the installed game plays its cue" \

@@ -186,6 +186,13 @@ bool X11Harness::start(const QString& program, const QStringList& arguments, con
     return true;
 }
 
+bool X11Harness::startThrough(const QString& launcher, const QStringList& arguments,
+                              const QProcessEnvironment& environment, const QString& windowClass)
+{
+    windowClass_ = windowClass;
+    return start(launcher, arguments, environment);
+}
+
 QRect X11Harness::windowGeometry() const
 {
     return windowGeometry(windowId_);
@@ -244,9 +251,11 @@ QStringList X11Harness::visibleWindows() const
     // xdotool reports finding nothing as a failure, and gives up the search
     // when a window it looks at is destroyed meanwhile: either way, what it
     // found is all there is to go on, and the callers look again.
-    runTool(QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-             QString::number(process_.processId())},
+    const QStringList owner = windowClass_.isEmpty()
+        ? QStringList{QStringLiteral("--pid"), QString::number(process_.processId())}
+        : QStringList{QStringLiteral("--classname"),
+                      QLatin1Char('^') + QRegularExpression::escape(windowClass_) + QLatin1Char('$')};
+    runTool(QStringLiteral("xdotool"), QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + owner,
             &found);
     return QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }

@@ -38,6 +38,11 @@ public:
     // execs it does: its windows are those of the process started.
     [[nodiscard]] bool start(const QString& command, const QStringList& arguments,
                              const QProcessEnvironment& environment);
+    // The same for a launcher that starts the program as a process of its
+    // own and waits for it, as a desktop's shortcut does: the program's
+    // windows are those of the class windowClass.
+    [[nodiscard]] bool startThrough(const QString& launcher, const QStringList& arguments,
+                                    const QProcessEnvironment& environment, const QString& windowClass);
     QString windowId() const { return windowId_; }
     // A window's title.
     static QString windowName(const QString& windowId);
@@ -129,6 +134,9 @@ private:
     QPoint toScreen(QPoint point) const;
 
     QProcess process_;
+    // The class of the program's windows when a launcher started it; else
+    // they are those of the process started.
+    QString windowClass_;
     QString windowId_;
     QByteArray errorOutput_;
 };

@@ -7,10 +7,11 @@
 # monitor. Everything started here is stopped again
 # when COMMAND ends, and the script exits with COMMAND's status.
 # Usage: session.sh COMMAND [ARGS...]
-# VELMORA_TEST_DPI (96) and VELMORA_TEST_SCREEN (1024x768) set the X
-# server's dots per inch and screen size. COMMAND finds the sound server's
-# monitor in VELMORA_PULSE_MONITOR, and in VELMORA_START_SOUND_SERVER a
-# command that starts the server again after a test has stopped it.
+# VELMORA_TEST_DPI (96), VELMORA_TEST_SCREEN (1024x768) and
+# VELMORA_TEST_DEPTH (24) set the X server's dots per inch, screen size and
+# bits per pixel. COMMAND finds the sound server's monitor in
+# VELMORA_PULSE_MONITOR, and in VELMORA_START_SOUND_SERVER a command that
+# starts the server again after a test has stopped it.
 # shellcheck disable=SC2317  # the functions below run from traps and wait_until
 set -u
 
@@ -22,6 +23,7 @@ fi
 dpi=${VELMORA_TEST_DPI:-96}
 # A program that Qt scales up needs a larger screen.
 screen_size=${VELMORA_TEST_SCREEN:-1024x768}
+screen_depth=${VELMORA_TEST_DEPTH:-24}
 # The session's files live in memory where the system offers a place for
 # it, as a desktop's runtime files do: the tools write and delete a file for
 # every screenshot, many times a second, and on a slow disk those writes
@@ -164,7 +166,7 @@ desktop=${VELMORA_TEST_DESKTOP:-openbox}
 # connecting just then is turned away.
 start_x_server() {
     local display_file=$session_dir/display
-    setsid Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -dpi "$dpi" -nolisten tcp -noreset \
+    setsid Xvfb -displayfd 3 -screen 0 "${screen_size}x${screen_depth}" -dpi "$dpi" -nolisten tcp -noreset \
         3>"$display_file" </dev/null >"$session_dir/xvfb.log" 2>&1 &
     local xvfb_pid=$!
     groups_started+=("$xvfb_pid")

@@ -109,6 +109,7 @@ private slots:
     void picturesShowPixelForPixel();
     void altF4EndsTheProgram();
     void rootShowsOutsideTheEllipseOnEachStart();
+    void noDisplayIsOnePlainLineAndNoCrash_data();
     void noDisplayIsOnePlainLineAndNoCrash();
 
 private:
@@ -317,16 +318,28 @@ void BoardOnScreenTest::rootShowsOutsideTheEllipseOnEachStart()
     }
 }
 
-// With the player's own choice of platform too.
+// Named by DISPLAY or, where DISPLAY names the session's display that
+// answers, by Qt's own option, which wins; with the player's own choice of
+// platform too.
+void BoardOnScreenTest::noDisplayIsOnePlainLineAndNoCrash_data()
+{
+    QTest::addColumn<QString>("displayVariable");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("DISPLAY") << QStringLiteral(":65000") << QStringList();
+    QTest::newRow("-display") << qEnvironmentVariable("DISPLAY") << QStringList{"-display", ":65000"};
+}
+
 void BoardOnScreenTest::noDisplayIsOnePlainLineAndNoCrash()
 {
+    QFETCH(QString, displayVariable);
+    QFETCH(QStringList, arguments);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":65000"));
+    environment.insert(QStringLiteral("DISPLAY"), displayVariable);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(X11Harness::programPath(), {});
+    program.start(X11Harness::programPath(), arguments);
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);

@@ -1,9 +1,9 @@
 // The drop cue on a real desktop whose surroundings turn against it: the
 // program's Drop.wav changes while a cue plays or between moves, turns into
-// a gigabyte of silence or a named pipe; the sound server is missing, or
-// goes away mid-game and comes back. Whatever happens, every move shows at
-// once, the next cue plays what lies beside the program at that moment, and
-// the program ends cleanly when asked.
+// a gigabyte of silence or a named pipe; the sound server is missing, goes
+// away mid-game and comes back, or stops answering for a while. Whatever
+// happens, every move shows at once, the next cue plays what lies beside
+// the program at that moment, and the program ends cleanly when asked.
 #include "AudioRecorder.h"
 #include "BoardPixels.h"
 #include "X11Harness.h"
@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <memory>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -98,6 +99,49 @@ bool heardFor(std::chrono::milliseconds heard, std::chrono::milliseconds length)
              static_cast<long long>(length.count()));
     return false;
 }
+
+// The process of the sound server that PULSE_SERVER names, as its socket
+// tells; 0 if none answers there.
+pid_t soundServerProcess()
+{
+    const QByteArray address = qgetenv("PULSE_SERVER");
+    if (!address.startsWith("unix:"))
+        return 0;
+    const QByteArray path = address.mid(5);
+    sockaddr_un server{};
+    server.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof(server.sun_path)))
+        return 0;
+    std::copy(path.begin(), path.end(), server.sun_path);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ucred credentials{};
+    socklen_t length = sizeof(credentials);
+    const bool connected = socket >= 0 && ::connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof(server)) == 0
+        && ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0;
+    if (socket >= 0)
+        ::close(socket);
+    return connected ? credentials.pid : 0;
+}
+
+// A process stopped as by kill -STOP while the object lives, or until it is
+// let go on.
+class StoppedProcess {
+public:
+    explicit StoppedProcess(pid_t process) : process_(process)
+    {
+        stopped_ = process_ > 0 && ::kill(process_, SIGSTOP) == 0;
+    }
+    ~StoppedProcess() { goOn(); }
+    StoppedProcess(const StoppedProcess&) = delete;
+    StoppedProcess& operator=(const StoppedProcess&) = delete;
+
+    bool isStopped() const { return stopped_; }
+    bool goOn() { return !std::exchange(stopped_, false) || ::kill(process_, SIGCONT) == 0; }
+
+private:
+    pid_t process_;
+    bool stopped_ = false;
+};
 
 // A sound server that takes every connection and never says a word.
 class SilentSoundServer {
@@ -225,6 +269,7 @@ private slots:
     void exitDoesNotWaitForASilentSoundServer();
     void cueReturnsWithTheSoundServer();
     void stalledShareDropsTheCueOfItsMove();
+    void frozenSoundServerDropsTheCueOfItsMove();
     void exitDoesNotWaitForAStalledShare_data();
     void exitDoesNotWaitForAStalledShare();
 
@@ -652,6 +697,31 @@ void HostileSoundTest::stalledShareDropsTheCueOfItsMove()
     // Nor is the service stuck: the next cue sounds whole.
     QVERIFY(nextCueSoundsFor(1000ms));
     QVERIFY(putInPlace(longTone_));
+}
+
+void HostileSoundTest::frozenSoundServerDropsTheCueOfItsMove()
+{
+    QVERIFY(putInPlace(longTone_));
+    // The connection is made, and a cue heard through it.
+    QVERIFY(nextCueSoundsFor(1000ms));
+
+    // The server stops answering, a move comes a little later, and the
+    // server goes on long after it: then the move's cue would belong to no
+    // move.
+    AudioRecorder recorder;
+    QVERIFY(recorder.start());
+    StoppedProcess server(soundServerProcess());
+    QVERIFY(server.isStopped());
+    QTest::qWait(300);
+    QVERIFY(makeNextMove());
+    QTest::qWait(3000);
+    QVERIFY(server.goOn());
+    QVERIFY(recorder.stop(kLongestCue));
+    QVERIFY2(recorder.loudTime() == 0ms,
+             qPrintable(QStringLiteral("heard after the server went on: ") + recorder.burstsText()));
+
+    // The next move's cue sounds whole.
+    QVERIFY(nextCueSoundsFor(1000ms));
 }
 
 void HostileSoundTest::exitDoesNotWaitForAStalledShare_data()

@@ -7,6 +7,7 @@
 #include "GameMenu.h"
 #include "PlayedGame.h"
 #include "RecordingOpener.h"
+#include "ToolRun.h"
 #include "X11Harness.h"
 #include "support/Play.h"
 
@@ -84,6 +85,8 @@ private slots:
     void aboutBoxShowsIconTitleAndLinks();
     void aboutLinkTurnsRedAndOpensItsAddressOnce_data();
     void aboutLinkTurnsRedAndOpensItsAddressOnce();
+    void heldKeyOnALinkOpensItOnce_data();
+    void heldKeyOnALinkOpensItOnce();
     void exitEndsTheProgramWithStatusZero_data();
     void exitEndsTheProgramWithStatusZero();
 
@@ -366,6 +369,32 @@ void GameMenuOnScreenTest::aboutLinkTurnsRedAndOpensItsAddressOnce()
     QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
     QVERIFY(x11_->waitUntilClosed(box));
     QCOMPARE(desktop_.opened(), QStringList{QLatin1Char('[') + address + QLatin1Char(']')});
+}
+
+void GameMenuOnScreenTest::heldKeyOnALinkOpensItOnce_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Return") << QStringLiteral("Return");
+    QTest::newRow("Space") << QStringLiteral("space");
+}
+
+// Held long enough for the X server to repeat it many times, the key opens
+// the link it is pressed on once, as one click does.
+void GameMenuOnScreenTest::heldKeyOnALinkOpensItOnce()
+{
+    QFETCH(QString, key);
+    QVERIFY(gamemenu::chooseByKeys(*x11_, Item::About));
+    const QString box = x11_->waitForWindow(kAboutTitle);
+    QVERIFY(!box.isEmpty());
+    QVERIFY(X11Harness::waitForFocus(box));
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("Tab")));
+    QVERIFY(harness::runTool(QStringLiteral("xdotool"),
+                             {QStringLiteral("keydown"), key, QStringLiteral("sleep"), QStringLiteral("1.5"),
+                              QStringLiteral("keyup"), key}));
+    QVERIFY(QTest::qWaitFor([this] { return !desktop_.opened().isEmpty(); }, 20000));
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
+    QVERIFY(x11_->waitUntilClosed(box));
+    QCOMPARE(desktop_.opened(), QStringList{QStringLiteral("[" VELMORA_WEB_ADDRESS "]")});
 }
 
 void GameMenuOnScreenTest::exitEndsTheProgramWithStatusZero_data()

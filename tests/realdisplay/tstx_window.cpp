@@ -178,6 +178,7 @@ private slots:
     void boxOffersNoMinimiseOrMaximise();
     void topEdgeStaysOnTheScreen();
     void programOpenedFromTheBoxKeepsTheKeyboard();
+    void windowClickedAfterTheBoxKeepsTheKeyboard_data();
     void windowClickedAfterTheBoxKeepsTheKeyboard();
 
 private:
@@ -365,9 +366,20 @@ void WindowTest::programOpenedFromTheBoxKeepsTheKeyboard()
              qPrintable(QStringLiteral("window %1 took the keyboard (the game is %2)").arg(taker, x11_->windowId())));
 }
 
+void WindowTest::windowClickedAfterTheBoxKeepsTheKeyboard_data()
+{
+    QTest::addColumn<bool>("onceClosed");
+    QTest::newRow("once the box has gone") << true;
+    // Before the game has looked whether the window manager handed the
+    // keyboard on by itself; the other program keeps no time of the
+    // player's last click for the game to see.
+    QTest::newRow("as the box goes") << false;
+}
+
 // The player closes a box and at once clicks another program's window.
 void WindowTest::windowClickedAfterTheBoxKeepsTheKeyboard()
 {
+    QFETCH(bool, onceClosed);
     otherProgram_.start(QStringLiteral("xmessage"),
                         {QStringLiteral("-geometry"), QStringLiteral("+0+0"), QStringLiteral("another program")});
     QVERIFY(otherProgram_.waitForStarted());
@@ -379,10 +391,11 @@ void WindowTest::windowClickedAfterTheBoxKeepsTheKeyboard()
     const QString box = x11_->waitForWindow(QStringLiteral("Velmora playing instructions"));
     QVERIFY(!box.isEmpty());
     QVERIFY(X11Harness::waitForFocus(box));
-    QVERIFY(X11Harness::pressKeys(QStringLiteral("Return")));
-    QVERIFY(x11_->waitUntilClosed(box));
     const QPoint onOther =
         X11Harness::windowGeometry(other).topLeft() + QPoint(10, 10) - x11_->windowGeometry().topLeft();
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("Return")));
+    if (onceClosed)
+        QVERIFY(x11_->waitUntilClosed(box));
     QVERIFY(x11_->click(onOther));
     QVERIFY2(X11Harness::waitForFocus(other),
              qPrintable(QStringLiteral("the keyboard is with %1, not %2 (the game is %3)")

@@ -91,6 +91,24 @@ int WinePrefix::run(const QStringList& command, std::chrono::milliseconds timeou
     return finish(program, timeout) ? program.exitCode() : -1;
 }
 
+QString WinePrefix::registryValue(const QString& key, const QString& name) const
+{
+    QProcess query;
+    query.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    query.start(runner(), {path(), QStringLiteral("reg"), QStringLiteral("query"), key, QStringLiteral("/v"), name});
+    if (!finish(query, 60s) || query.exitCode() != 0)
+        return {};
+    // Each value on a line of its own: four blanks, its name, type and data
+    // four blanks apart.
+    const QString separator(4, QLatin1Char(' '));
+    for (const QString& line : QString::fromLocal8Bit(query.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QStringList fields = line.trimmed().split(separator);
+        if (line.startsWith(separator) && fields.size() == 3 && fields[0] == name)
+            return fields[1] + QLatin1Char(' ') + fields[2];
+    }
+    return {};
+}
+
 bool WinePrefix::setDotsPerInch(int dotsPerInch) const
 {
     return run({QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral("HKCU\\Control Panel\\Desktop"),
@@ -105,6 +123,12 @@ bool WinePrefix::start(X11Harness& x11, const QString& program, const QProcessEn
     // The runner becomes Wine, which becomes the program: one process, whose
     // windows the harness finds by its id.
     return x11.start(runner(), {path(), program}, environment);
+}
+
+bool WinePrefix::startShortcut(X11Harness& x11, const QString& shortcut, const QString& programFile) const
+{
+    return x11.startThrough(runner(), {path(), QStringLiteral("start"), QStringLiteral("/wait"), shortcut},
+                            QProcessEnvironment::systemEnvironment(), programFile);
 }
 
 bool WinePrefix::waitUntilIdle(std::chrono::milliseconds timeout) const

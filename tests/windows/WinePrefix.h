@@ -41,9 +41,17 @@ public:
     // Runs command, a Windows program and its arguments, to its end;
     // its exit code, or -1 if it failed to start or to end in time.
     int run(const QStringList& command, std::chrono::milliseconds timeout) const;
+    // A value of the prefix's registry as reg query gives it, its type and
+    // its data ("REG_DWORD 0x1"), or nothing when there is no such value.
+    QString registryValue(const QString& key, const QString& name) const;
     // Starts program under Wine through x11 and waits for its window.
     [[nodiscard]] bool start(X11Harness& x11, const QString& program,
                              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) const;
+    // Starts a shortcut (its Windows path) as the desktop does, through the
+    // shell, which starts the program it names and waits for it; x11 then
+    // drives that program's windows, whose class Wine names after the
+    // program's file (programFile, "velmora.exe").
+    [[nodiscard]] bool startShortcut(X11Harness& x11, const QString& shortcut, const QString& programFile) const;
     // Until every program in the prefix has ended, as an installer that
     // hands its work on to another process has.
     [[nodiscard]] bool waitUntilIdle(std::chrono::milliseconds timeout) const;

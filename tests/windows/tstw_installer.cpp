@@ -1,9 +1,9 @@
 // The Windows installer under Wine, as a player's Windows runs it: silently
 // (/S) into Program Files, with a Start-menu entry and an entry in the list
-// of programs; the installed program starts and shows its board; its
-// uninstaller takes it all away again. The steps run in order, on one
-// Windows of their own. Started on a German Windows, the installer speaks
-// German.
+// of programs that holds what Windows shows of it; the installed program
+// starts and shows its board; its uninstaller takes it all away again. The
+// steps run in order, on one Windows of their own. Started on a German
+// Windows, the installer speaks German.
 #include "GameMenu.h"
 #include "PlayedGame.h"
 #include "WinePrefix.h"
@@ -36,6 +36,9 @@ class InstallerTest : public QObject {
 private slots:
     void initTestCase();
     void installsSilentlyIntoProgramFiles();
+    void uninstallEntryHoldsWhatWindowsShows_data();
+    void uninstallEntryHoldsWhatWindowsShows();
+    void uninstallEntryEstimatesTheSize();
     void installedProgramStartsAndEnds();
     void uninstallerTakesItAway();
     void speaksTheWindowsLanguage();
@@ -82,6 +85,44 @@ void InstallerTest::installsSilentlyIntoProgramFiles()
     QCOMPARE(startMenuEntries().size(), 1);
     QVERIFY(hasRegistryKey(kUninstallKey));
     QVERIFY(hasRegistryKey(kVendorKey));
+}
+
+void InstallerTest::uninstallEntryHoldsWhatWindowsShows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("name") << QStringLiteral("DisplayName") << QStringLiteral("REG_SZ Velmora");
+    QTest::newRow("version") << QStringLiteral("DisplayVersion") << QStringLiteral("REG_SZ 1.0.1");
+    QTest::newRow("folder") << QStringLiteral("InstallLocation")
+                            << QStringLiteral(R"(REG_SZ C:\Program Files\Velmora)");
+    QTest::newRow("no Modify button") << QStringLiteral("NoModify") << QStringLiteral("REG_DWORD 0x1");
+    QTest::newRow("no Repair button") << QStringLiteral("NoRepair") << QStringLiteral("REG_DWORD 0x1");
+}
+
+void InstallerTest::uninstallEntryHoldsWhatWindowsShows()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QCOMPARE(wine_.registryValue(kUninstallKey, name), value);
+}
+
+// In kilobytes, each file counted in whole ones, as the installer adds them
+// up; the uninstaller, which it writes itself, is not among them.
+void InstallerTest::uninstallEntryEstimatesTheSize()
+{
+    qint64 kilobytes = 0;
+    QDirIterator files(wine_.driveC(kInstalledFolder), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QFileInfo file(files.next());
+        if (file.fileName() != QLatin1String("Uninstall.exe"))
+            kilobytes += (file.size() + 1023) / 1024;
+    }
+    const QString value = wine_.registryValue(kUninstallKey, QStringLiteral("EstimatedSize"));
+    QVERIFY2(value.startsWith(QLatin1String("REG_DWORD 0x")), qPrintable(value));
+    bool isNumber = false;
+    const qint64 estimated = value.mid(12).toLongLong(&isNumber, 16);
+    QVERIFY2(isNumber && estimated == kilobytes,
+             qPrintable(QStringLiteral("%1 for %2 KB of files").arg(value).arg(kilobytes)));
 }
 
 void InstallerTest::installedProgramStartsAndEnds()

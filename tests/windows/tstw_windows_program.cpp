@@ -1,11 +1,12 @@
 // The Windows program, as the Windows build deploys it, under Wine on the
 // session's X server, window manager and sound server, played as a player
 // plays it: its round window, a move and its cue through Wine's sound
-// driver, undo and redo by click, the Game menu by its key, a link of the
-// About box handed to the desktop through Wine, Exit; without its Drop.wav,
-// silence and no complaint, until the file is back; started from a
-// Wayland desktop, the same window and nothing said; and in the language
-// of the Windows it runs on.
+// driver, undo and redo by click, a game by keys alone, the Game menu by its
+// key, the About box's links handed to the desktop through Wine, Exit; two
+// games at once, each its own; without its Drop.wav, silence and no
+// complaint, until the file is back; started from a Wayland desktop, the
+// same window and nothing said; and in the language of the Windows it runs
+// on.
 #include "AudioRecorder.h"
 #include "BoardPixels.h"
 #include "GameMenu.h"
@@ -33,8 +34,9 @@ const QPoint kBackground = kClientOrigin + play::kBackground;
 // Below it, far enough that a second click is no double-click.
 const QPoint kOtherBackground = kBackground + QPoint(0, 16);
 const QString kAboutTitle = QStringLiteral("Velmora");
-// The About box's web link, in its client area.
+// The About box's links, in its client area.
 const QPoint kOnWebLink(68, 104);
+const QPoint kOnMailLink(68, 144);
 
 // Copies the folder and all it holds; false if anything failed.
 bool copyFolder(const QString& from, const QString& to)
@@ -61,9 +63,12 @@ private slots:
     void rootShowsOutsideTheDisc();
     void legalDragJumpsAndIsHeard();
     void ctrlClickUndoesAndShiftClickRedoes();
+    void keysPlayUndoAndRedo();
     void altGOpensTheGameMenuUnderItsTitle();
+    void aboutLinkReachesTheDesktop_data();
     void aboutLinkReachesTheDesktop();
     void exitEndsTheProgramWithStatusZero();
+    void twoGamesAtOnceEachKeepTheirOwn();
     void silentWithoutDropWavUntilItIsBack();
     void startsQuietlyFromAWaylandDesktop();
     void followsTheWindowsLanguage();
@@ -89,6 +94,17 @@ void WindowsProgramTest::initTestCase()
     QVERIFY(deployed_.isValid() && copyFolder(deploy, deployed_.path()));
     QVERIFY(desktop_.create());
     QVERIFY(wine_.create());
+    // Wine's browser hands a mailto: address to the first of its mailers it
+    // can start, the first of them /usr/bin/open, which is macOS's opener
+    // and on Debian run-mailcap's (of the mailcap package), which takes the
+    // address for a file it cannot find. The desktop's opener is the one
+    // that knows the player's mail program.
+    QCOMPARE(
+        wine_.run({QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral(R"(HKCU\Software\Wine\WineBrowser)"),
+                   QStringLiteral("/v"), QStringLiteral("Mailers"), QStringLiteral("/d"), QStringLiteral("xdg-open"),
+                   QStringLiteral("/f")},
+                  60s),
+        0);
     rootBefore_ = X11Harness::screenshot();
     QVERIFY(!rootBefore_.isNull());
 }
@@ -145,20 +161,54 @@ void WindowsProgramTest::legalDragJumpsAndIsHeard()
 
 void WindowsProgramTest::ctrlClickUndoesAndShiftClickRedoes()
 {
-    QVERIFY(game_->jump(play::kSolution[0]));
-    QCOMPARE(game_->shown(), game_->expected());
-
+    // The move's cue is heard whole before the undo, so that it cannot run
+    // into the undo's or be taken for it.
     AudioRecorder recorder;
     QVERIFY(recorder.start());
+    QVERIFY(game_->jump(play::kSolution[0]));
+    QCOMPARE(game_->shown(), game_->expected());
+    recorder.waitForSounds(1);
     game_->paper().undo();
     QVERIFY(x11_->click(kBackground, Qt::LeftButton, Qt::ControlModifier));
     QCOMPARE(game_->shown(), game_->expected());
+    recorder.waitForSounds(2);
     game_->paper().redo();
     QVERIFY(x11_->click(kOtherBackground, Qt::LeftButton, Qt::ShiftModifier));
     QCOMPARE(game_->shown(), game_->expected());
-    recorder.waitForSounds(2);
+    recorder.waitForSounds(3);
     QVERIFY(recorder.stop());
-    QVERIFY2(recorder.bursts().size() == 2, qPrintable(recorder.burstsText()));
+    QVERIFY2(recorder.bursts().size() == 3, qPrintable(recorder.burstsText()));
+}
+
+// A game by keys alone: the first key shows the cursor on D4, three steps up
+// reach D2, Space picks its marble up, Escape puts it down and Space picks it
+// up again, and Down jumps it over D3 (had Escape left it picked up, the
+// second Space would have put it down, and Down only moved the cursor); the
+// arrows walk to the next move's marble, which jumps; Ctrl+Z takes both back,
+// Ctrl+Y makes the first again.
+void WindowsProgramTest::keysPlayUndoAndRedo()
+{
+    QVERIFY(x11_->activateWindow());
+    const board::MoveRecord first = play::kSolution[0];
+    QCOMPARE(first.source, 10);
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("Up Up Up space Escape space ") + play::arrowOf(first)));
+    QVERIFY(game_->paper().jump(first));
+    QCOMPARE(game_->shown(), game_->expected());
+
+    const board::MoveRecord second = play::kSolution[1];
+    const QStringList keys =
+        play::arrowsBetween(first.target, second.source) + QStringList{QStringLiteral("space"), play::arrowOf(second)};
+    QVERIFY(X11Harness::pressKeys(keys.join(QLatin1Char(' '))));
+    QVERIFY(game_->paper().jump(second));
+    QCOMPARE(game_->shown(), game_->expected());
+
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("ctrl+z ctrl+z")));
+    game_->paper().undo();
+    game_->paper().undo();
+    QCOMPARE(game_->shown(), game_->expected());
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("ctrl+y")));
+    game_->paper().redo();
+    QCOMPARE(game_->shown(), game_->expected());
 }
 
 void WindowsProgramTest::altGOpensTheGameMenuUnderItsTitle()
@@ -175,15 +225,26 @@ void WindowsProgramTest::altGOpensTheGameMenuUnderItsTitle()
     QVERIFY(x11_->waitUntilClosed(menu));
 }
 
+void WindowsProgramTest::aboutLinkReachesTheDesktop_data()
+{
+    QTest::addColumn<QPoint>("link");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("web page") << kOnWebLink << QStringLiteral(VELMORA_WEB_ADDRESS);
+    QTest::newRow("e-mail") << kOnMailLink << QStringLiteral("mailto:" VELMORA_EMAIL_ADDRESS);
+}
+
 void WindowsProgramTest::aboutLinkReachesTheDesktop()
 {
+    QFETCH(QPoint, link);
+    QFETCH(QString, address);
     QVERIFY(gamemenu::chooseByKeys(*x11_, Item::About));
     const QString box = x11_->waitForWindow(kAboutTitle);
     QVERIFY(!box.isEmpty());
-    QVERIFY(x11_->click(x11_->placeOf(box).topLeft() + kOnWebLink));
-    // Wine's browser passes the address on to the desktop's opener.
+    QVERIFY(x11_->click(x11_->placeOf(box).topLeft() + link));
+    // The shell hands the address to Wine's browser, which passes it on to
+    // the desktop's opener.
     QVERIFY(QTest::qWaitFor([this] { return !desktop_.opened().isEmpty(); }, 20000));
-    QCOMPARE(desktop_.opened(), QStringList{QStringLiteral("[" VELMORA_WEB_ADDRESS "]")});
+    QCOMPARE(desktop_.opened(), QStringList{QLatin1Char('[') + address + QLatin1Char(']')});
     QVERIFY(X11Harness::waitForFocus(box));
     QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
     QVERIFY(x11_->waitUntilClosed(box));
@@ -195,6 +256,31 @@ void WindowsProgramTest::exitEndsTheProgramWithStatusZero()
     QVERIFY(x11_->waitForExit(20s));
     QCOMPARE(x11_->process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(x11_->process().exitCode(), 0);
+}
+
+// A second game started beside the first, in the same place on the screen:
+// a move in it leaves the first as it was, which, raised again, still shows
+// its own board; each ends by itself.
+void WindowsProgramTest::twoGamesAtOnceEachKeepTheirOwn()
+{
+    X11Harness second;
+    QVERIFY(wine_.start(second, program(deployed_), desktop_.environment()));
+    PlayedGame secondGame(second);
+    QCOMPARE(secondGame.shown(), secondGame.expected());
+    QVERIFY(secondGame.jump(play::kSolution[0]));
+    QCOMPARE(secondGame.shown(), secondGame.expected());
+
+    QVERIFY(x11_->activateWindow());
+    QCOMPARE(game_->shown(), game_->expected());
+    QVERIFY(gamemenu::chooseByKeys(*x11_, Item::Exit));
+    QVERIFY(x11_->waitForExit(20s));
+    QCOMPARE(x11_->process().exitCode(), 0);
+
+    QVERIFY(second.activateWindow());
+    QCOMPARE(secondGame.shown(), secondGame.expected());
+    QVERIFY(gamemenu::chooseByKeys(second, Item::Exit));
+    QVERIFY(second.waitForExit(20s));
+    QCOMPARE(second.process().exitCode(), 0);
 }
 
 void WindowsProgramTest::silentWithoutDropWavUntilItIsBack()

@@ -8,11 +8,13 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 
 #include <algorithm>
 #include <array>
@@ -47,7 +49,8 @@ DiscPart discPart(int x, int y, int scale)
 }
 
 // One ribbon of the swirl: it leaves the centre thin and widens as it winds
-// out past the rim, where the disc's clip cuts it off.
+// out past the rim, where it is cut off along the disc. The cut is part of
+// the path rather than a clip, which the scalable icon's format lacks.
 QPainterPath swirlRibbon(QPointF centre, qreal radius, qreal startAngle, qreal widthAtRim)
 {
     constexpr int steps = 120;
@@ -84,7 +87,6 @@ void paintGlass(QPainter& painter, QPointF centre, qreal radius)
     painter.setPen(Qt::NoPen);
     QPainterPath disc;
     disc.addEllipse(centre, radius, radius);
-    painter.setClipPath(disc);
 
     const QPointF light = centre + QPointF(-0.4, -0.45) * radius;
 
@@ -106,9 +108,9 @@ void paintGlass(QPainter& painter, QPointF centre, qreal radius)
     paleSwirl.setColorAt(1.0, brightBlue);
     for (int ribbon = 0; ribbon < ribbons; ++ribbon) {
         const qreal angle = ribbonPhase + ribbon * 2 * std::numbers::pi / ribbons;
-        painter.fillPath(swirlRibbon(centre, radius, angle, 0.5), deepSwirl);
-        painter.fillPath(swirlRibbon(centre, radius, angle + 0.08, 0.2), brightSwirl);
-        painter.fillPath(swirlRibbon(centre, radius, angle + 0.55, 0.12), paleSwirl);
+        painter.fillPath(swirlRibbon(centre, radius, angle, 0.5).intersected(disc), deepSwirl);
+        painter.fillPath(swirlRibbon(centre, radius, angle + 0.08, 0.2).intersected(disc), brightSwirl);
+        painter.fillPath(swirlRibbon(centre, radius, angle + 0.55, 0.12).intersected(disc), paleSwirl);
     }
 
     // The rim seen through the glass is darker than the glass facing us.
@@ -143,6 +145,20 @@ void paintGlass(QPainter& painter, QPointF centre, qreal radius)
     painter.fillPath(disc, highlight);
 }
 
+// An icon's glass disc, its outline just inside its edge, filling a square
+// of the given size on any paint device.
+void paintIcon(QPainter& painter, qreal size, qreal outlineWidth)
+{
+    const qreal radius = size / 2;
+    const QPointF centre(radius, radius);
+    paintGlass(painter, centre, radius);
+    if (outlineWidth > 0) {
+        painter.setPen(QPen(outlineColour, outlineWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, radius - outlineWidth / 2, radius - outlineWidth / 2);
+    }
+}
+
 // A glass disc filling a square of the given size, painted large and scaled
 // down so that every pixel averages many samples.
 QImage glassDisc(int size, qreal outlineWidth)
@@ -151,15 +167,7 @@ QImage glassDisc(int size, qreal outlineWidth)
     QImage large(largeSize, largeSize, QImage::Format_ARGB32_Premultiplied);
     large.fill(Qt::transparent);
     QPainter painter(&large);
-    const qreal radius = largeSize / 2.0;
-    const QPointF centre(radius, radius);
-    paintGlass(painter, centre, radius);
-    if (outlineWidth > 0) {
-        const qreal penWidth = outlineWidth * supersampling;
-        painter.setPen(QPen(outlineColour, penWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(centre, radius - penWidth / 2, radius - penWidth / 2);
-    }
+    paintIcon(painter, largeSize, outlineWidth * supersampling);
     painter.end();
     return large.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);
@@ -254,9 +262,37 @@ QImage boardHole(int scale)
 
 // The icon keeps the board marble's look, with an antialiased edge and the
 // outline as thick as it is on the board, but never thinner than a pixel.
+qreal iconOutlineWidth(int size)
+{
+    return std::max(1.0, qreal(size) / discDiameter);
+}
+
 QImage icon(int size)
 {
-    return glassDisc(size, std::max(1.0, qreal(size) / discDiameter));
+    return glassDisc(size, iconOutlineWidth(size));
+}
+
+// The scalable icon is the largest one's drawing itself, its paths and
+// gradients written out instead of its pixels.
+bool saveScalableIcon(const QString& path)
+{
+    const int size = iconSizes.back();
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(size, size));
+    svg.setViewBox(QRect(0, 0, size, size));
+    svg.setTitle(QStringLiteral("Velmora"));
+    svg.setDescription(QStringLiteral("A glass marble with a blue swirl"));
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+        std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    // The generator writes the painter's font with every group, though the
+    // icon has no text: one of a real size keeps readers from complaining.
+    painter.setFont(QFont(QStringLiteral("sans-serif"), 12));
+    paintIcon(painter, size, iconOutlineWidth(size));
+    return painter.end();
 }
 
 bool save(const QImage& image, const QString& path)
@@ -287,5 +323,6 @@ int main(int argc, char* argv[])
         && save(boardHole(2), out.filePath(QStringLiteral("hole@2x.png")));
     for (int size : iconSizes)
         written = written && save(icon(size), out.filePath(QStringLiteral("icons/velmora-%1.png").arg(size)));
+    written = written && saveScalableIcon(out.filePath(QStringLiteral("icons/velmora.svg")));
     return written ? 0 : 1;
 }
