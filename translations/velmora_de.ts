@@ -187,6 +187,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velmora [OPTION]...
+Peg solitaire on the 33-hole cross board.
+
+  -h, --help          show this help and exit
+  -v, --version       show the version and exit
+  -display DISPLAY    show the game on the X display DISPLAY
+  -platform NAME      show it through Qt&apos;s platform plugin NAME (xcb, wayland)
+
+Qt&apos;s other options are taken as well. See velmora(6) for the keys.
+</source>
+        <translation>Aufruf: velmora [OPTION]...
+Steckhalma auf dem Kreuzbrett mit 33 Löchern.
+
+  -h, --help          diese Hilfe zeigen und beenden
+  -v, --version       die Version zeigen und beenden
+  -display ANZEIGE    das Spiel auf der X-Anzeige ANZEIGE zeigen
+  -platform NAME      es über Qts Plattform-Plugin NAME zeigen (xcb, wayland)
+
+Qts übrige Optionen gelten ebenso. Die Tasten stehen in velmora(6).
+</translation>
+    </message>
+    <message>
+        <source>Velmora %1.%2.%3
+</source>
+        <translation>Velmora %1.%2.%3
+</translation>
+    </message>
+</context>
+<context>
     <name>GameMenu</name>
     <message>
         <source>Redo</source>
@@ -333,6 +364,13 @@ eine Murmel übrig, genau dort, wo anfangs das Loch war.<byte value="xd"/>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>platform::UndrawableScreen</name>
+    <message>
+        <source>Velmora cannot draw on the %1-bit screen of the display &quot;%2&quot;.</source>
+        <translation>Velmora kann auf dem %1-Bit-Bildschirm der Anzeige „%2“ nicht zeichnen.</translation>
     </message>
 </context>
 </TS>

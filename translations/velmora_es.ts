@@ -187,6 +187,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velmora [OPTION]...
+Peg solitaire on the 33-hole cross board.
+
+  -h, --help          show this help and exit
+  -v, --version       show the version and exit
+  -display DISPLAY    show the game on the X display DISPLAY
+  -platform NAME      show it through Qt&apos;s platform plugin NAME (xcb, wayland)
+
+Qt&apos;s other options are taken as well. See velmora(6) for the keys.
+</source>
+        <translation>Uso: velmora [OPCIÓN]...
+Solitario en el tablero en cruz de 33 huecos.
+
+  -h, --help          muestra esta ayuda y sale
+  -v, --version       muestra la versión y sale
+  -display PANTALLA   muestra el juego en la pantalla X PANTALLA
+  -platform NOMBRE    lo muestra con el complemento de plataforma NOMBRE de Qt (xcb, wayland)
+
+También se aceptan las demás opciones de Qt. Las teclas se describen en velmora(6).
+</translation>
+    </message>
+    <message>
+        <source>Velmora %1.%2.%3
+</source>
+        <translation>Velmora %1.%2.%3
+</translation>
+    </message>
+</context>
+<context>
     <name>GameMenu</name>
     <message>
         <source>Redo</source>
@@ -333,6 +364,13 @@ en la misma posición que el hueco vacío inicial.<byte value="xd"/>
     <message>
         <source>E&amp;xit</source>
         <translation>Sa&amp;lir</translation>
+    </message>
+</context>
+<context>
+    <name>platform::UndrawableScreen</name>
+    <message>
+        <source>Velmora cannot draw on the %1-bit screen of the display &quot;%2&quot;.</source>
+        <translation>Velmora no puede dibujar en la pantalla de %1 bits de «%2».</translation>
     </message>
 </context>
 </TS>

@@ -187,6 +187,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velmora [OPTION]...
+Peg solitaire on the 33-hole cross board.
+
+  -h, --help          show this help and exit
+  -v, --version       show the version and exit
+  -display DISPLAY    show the game on the X display DISPLAY
+  -platform NAME      show it through Qt&apos;s platform plugin NAME (xcb, wayland)
+
+Qt&apos;s other options are taken as well. See velmora(6) for the keys.
+</source>
+        <translation>Utilisation : velmora [OPTION]...
+Solitaire sur le plateau en croix de 33 trous.
+
+  -h, --help          afficher cette aide et quitter
+  -v, --version       afficher la version et quitter
+  -display AFFICHAGE  afficher le jeu sur l’affichage X AFFICHAGE
+  -platform NOM       l’afficher par le greffon de plateforme Qt NOM (xcb, wayland)
+
+Les autres options de Qt sont acceptées aussi. Les touches sont décrites dans velmora(6).
+</translation>
+    </message>
+    <message>
+        <source>Velmora %1.%2.%3
+</source>
+        <translation>Velmora %1.%2.%3
+</translation>
+    </message>
+</context>
+<context>
     <name>GameMenu</name>
     <message>
         <source>Redo</source>
@@ -333,6 +364,13 @@ Le défi ultime&#xa0;: qu’il ne reste qu’une seule bille,<byte value="xd"/>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>platform::UndrawableScreen</name>
+    <message>
+        <source>Velmora cannot draw on the %1-bit screen of the display &quot;%2&quot;.</source>
+        <translation>Velmora ne peut pas dessiner sur l’écran %1 bits de l’affichage « %2 ».</translation>
     </message>
 </context>
 </TS>

@@ -187,6 +187,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velmora [OPTION]...
+Peg solitaire on the 33-hole cross board.
+
+  -h, --help          show this help and exit
+  -v, --version       show the version and exit
+  -display DISPLAY    show the game on the X display DISPLAY
+  -platform NAME      show it through Qt&apos;s platform plugin NAME (xcb, wayland)
+
+Qt&apos;s other options are taken as well. See velmora(6) for the keys.
+</source>
+        <translation>Uso: velmora [OPZIONE]...
+Solitario sulla tavola a croce con 33 buche.
+
+  -h, --help          mostra questo aiuto ed esce
+  -v, --version       mostra la versione ed esce
+  -display DISPLAY    mostra il gioco sul display X DISPLAY
+  -platform NOME      lo mostra tramite il plugin di piattaforma NOME di Qt (xcb, wayland)
+
+Sono accettate anche le altre opzioni di Qt. I tasti sono descritti in velmora(6).
+</translation>
+    </message>
+    <message>
+        <source>Velmora %1.%2.%3
+</source>
+        <translation>Velmora %1.%2.%3
+</translation>
+    </message>
+</context>
+<context>
     <name>GameMenu</name>
     <message>
         <source>Redo</source>
@@ -333,6 +364,13 @@ nella stessa posizione della buca vuota iniziale.<byte value="xd"/>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Esci</translation>
+    </message>
+</context>
+<context>
+    <name>platform::UndrawableScreen</name>
+    <message>
+        <source>Velmora cannot draw on the %1-bit screen of the display &quot;%2&quot;.</source>
+        <translation>Velmora non riesce a disegnare sullo schermo a %1 bit del display «%2».</translation>
     </message>
 </context>
 </TS>

@@ -180,6 +180,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velmora [OPTION]...
+Peg solitaire on the 33-hole cross board.
+
+  -h, --help          show this help and exit
+  -v, --version       show the version and exit
+  -display DISPLAY    show the game on the X display DISPLAY
+  -platform NAME      show it through Qt&apos;s platform plugin NAME (xcb, wayland)
+
+Qt&apos;s other options are taken as well. See velmora(6) for the keys.
+</source>
+        <translation>使い方: velmora [オプション]...
+33 穴の十字盤で遊ぶペグソリティア。
+
+  -h, --help          このヘルプを表示して終了する
+  -v, --version       バージョンを表示して終了する
+  -display DISPLAY    X ディスプレイ DISPLAY にゲームを表示する
+  -platform NAME      Qt のプラットフォームプラグイン NAME (xcb, wayland) で表示する
+
+Qt のその他のオプションも使えます。キー操作は velmora(6) を参照してください。
+</translation>
+    </message>
+    <message>
+        <source>Velmora %1.%2.%3
+</source>
+        <translation>Velmora %1.%2.%3
+</translation>
+    </message>
+</context>
+<context>
     <name>GameMenu</name>
     <message>
         <source>Redo</source>
@@ -326,6 +357,13 @@ at the same position as the initial empty hole.<byte value="xd"/>
     <message>
         <source>E&amp;xit</source>
         <translation>終了(&amp;X)</translation>
+    </message>
+</context>
+<context>
+    <name>platform::UndrawableScreen</name>
+    <message>
+        <source>Velmora cannot draw on the %1-bit screen of the display &quot;%2&quot;.</source>
+        <translation>Velmora はディスプレイ「%2」の %1 ビット画面には描画できません。</translation>
     </message>
 </context>
 </TS>

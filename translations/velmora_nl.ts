@@ -187,6 +187,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velmora [OPTION]...
+Peg solitaire on the 33-hole cross board.
+
+  -h, --help          show this help and exit
+  -v, --version       show the version and exit
+  -display DISPLAY    show the game on the X display DISPLAY
+  -platform NAME      show it through Qt&apos;s platform plugin NAME (xcb, wayland)
+
+Qt&apos;s other options are taken as well. See velmora(6) for the keys.
+</source>
+        <translation>Gebruik: velmora [OPTIE]...
+Solitaire op het kruisvormige bord met 33 gaten.
+
+  -h, --help          deze hulp tonen en afsluiten
+  -v, --version       de versie tonen en afsluiten
+  -display SCHERM     het spel tonen op X-beeldscherm SCHERM
+  -platform NAAM      het tonen via Qt&apos;s platformplug-in NAAM (xcb, wayland)
+
+Ook de andere opties van Qt worden aanvaard. De toetsen staan in velmora(6).
+</translation>
+    </message>
+    <message>
+        <source>Velmora %1.%2.%3
+</source>
+        <translation>Velmora %1.%2.%3
+</translation>
+    </message>
+</context>
+<context>
     <name>GameMenu</name>
     <message>
         <source>Redo</source>
@@ -333,6 +364,13 @@ op de plek van het gat dat aan het begin leeg was.<byte value="xd"/>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>platform::UndrawableScreen</name>
+    <message>
+        <source>Velmora cannot draw on the %1-bit screen of the display &quot;%2&quot;.</source>
+        <translation>Velmora kan niet tekenen op het %1-bits scherm van beeldscherm ‘%2’.</translation>
     </message>
 </context>
 </TS>

@@ -194,6 +194,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velmora [OPTION]...
+Peg solitaire on the 33-hole cross board.
+
+  -h, --help          show this help and exit
+  -v, --version       show the version and exit
+  -display DISPLAY    show the game on the X display DISPLAY
+  -platform NAME      show it through Qt&apos;s platform plugin NAME (xcb, wayland)
+
+Qt&apos;s other options are taken as well. See velmora(6) for the keys.
+</source>
+        <translation>Użycie: velmora [OPCJA]...
+Samotnik na krzyżowej planszy z 33 otworami.
+
+  -h, --help          wyświetla tę pomoc i kończy działanie
+  -v, --version       wyświetla wersję i kończy działanie
+  -display EKRAN      wyświetla grę na ekranie X o nazwie EKRAN
+  -platform NAZWA     wyświetla ją przez wtyczkę platformy Qt NAZWA (xcb, wayland)
+
+Pozostałe opcje Qt są również przyjmowane. Klawisze opisuje velmora(6).
+</translation>
+    </message>
+    <message>
+        <source>Velmora %1.%2.%3
+</source>
+        <translation>Velmora %1.%2.%3
+</translation>
+    </message>
+</context>
+<context>
     <name>GameMenu</name>
     <message>
         <source>Redo</source>
@@ -340,6 +371,13 @@ w miejscu, w którym na początku był pusty otwór.<byte value="xd"/>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>platform::UndrawableScreen</name>
+    <message>
+        <source>Velmora cannot draw on the %1-bit screen of the display &quot;%2&quot;.</source>
+        <translation>Velmora nie może rysować na %1-bitowym ekranie wyświetlacza „%2”.</translation>
     </message>
 </context>
 </TS>

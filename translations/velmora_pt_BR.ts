@@ -187,6 +187,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velmora [OPTION]...
+Peg solitaire on the 33-hole cross board.
+
+  -h, --help          show this help and exit
+  -v, --version       show the version and exit
+  -display DISPLAY    show the game on the X display DISPLAY
+  -platform NAME      show it through Qt&apos;s platform plugin NAME (xcb, wayland)
+
+Qt&apos;s other options are taken as well. See velmora(6) for the keys.
+</source>
+        <translation>Uso: velmora [OPÇÃO]...
+Resta um no tabuleiro em cruz de 33 buracos.
+
+  -h, --help          mostra esta ajuda e sai
+  -v, --version       mostra a versão e sai
+  -display DISPLAY    mostra o jogo no display X DISPLAY
+  -platform NOME      mostra-o pelo plugin de plataforma NOME do Qt (xcb, wayland)
+
+As demais opções do Qt também são aceitas. As teclas estão descritas em velmora(6).
+</translation>
+    </message>
+    <message>
+        <source>Velmora %1.%2.%3
+</source>
+        <translation>Velmora %1.%2.%3
+</translation>
+    </message>
+</context>
+<context>
     <name>GameMenu</name>
     <message>
         <source>Redo</source>
@@ -333,6 +364,13 @@ na mesma posição do buraco vazio inicial.<byte value="xd"/>
     <message>
         <source>E&amp;xit</source>
         <translation>S&amp;air</translation>
+    </message>
+</context>
+<context>
+    <name>platform::UndrawableScreen</name>
+    <message>
+        <source>Velmora cannot draw on the %1-bit screen of the display &quot;%2&quot;.</source>
+        <translation>O Velmora não consegue desenhar na tela de %1 bits do display “%2”.</translation>
     </message>
 </context>
 </TS>

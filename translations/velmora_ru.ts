@@ -194,6 +194,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velmora [OPTION]...
+Peg solitaire on the 33-hole cross board.
+
+  -h, --help          show this help and exit
+  -v, --version       show the version and exit
+  -display DISPLAY    show the game on the X display DISPLAY
+  -platform NAME      show it through Qt&apos;s platform plugin NAME (xcb, wayland)
+
+Qt&apos;s other options are taken as well. See velmora(6) for the keys.
+</source>
+        <translation>Использование: velmora [ПАРАМЕТР]...
+Солитер на крестообразной доске с 33 лунками.
+
+  -h, --help          показать эту справку и выйти
+  -v, --version       показать версию и выйти
+  -display ДИСПЛЕЙ    показать игру на X-дисплее ДИСПЛЕЙ
+  -platform ИМЯ       показать её через платформенный модуль Qt ИМЯ (xcb, wayland)
+
+Другие параметры Qt также принимаются. Клавиши описаны в velmora(6).
+</translation>
+    </message>
+    <message>
+        <source>Velmora %1.%2.%3
+</source>
+        <translation>Velmora %1.%2.%3
+</translation>
+    </message>
+</context>
+<context>
     <name>GameMenu</name>
     <message>
         <source>Redo</source>
@@ -340,6 +371,13 @@ at the same position as the initial empty hole.<byte value="xd"/>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Выход</translation>
+    </message>
+</context>
+<context>
+    <name>platform::UndrawableScreen</name>
+    <message>
+        <source>Velmora cannot draw on the %1-bit screen of the display &quot;%2&quot;.</source>
+        <translation>Velmora не может рисовать на %1-битном экране дисплея «%2».</translation>
     </message>
 </context>
 </TS>

@@ -180,6 +180,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velmora [OPTION]...
+Peg solitaire on the 33-hole cross board.
+
+  -h, --help          show this help and exit
+  -v, --version       show the version and exit
+  -display DISPLAY    show the game on the X display DISPLAY
+  -platform NAME      show it through Qt&apos;s platform plugin NAME (xcb, wayland)
+
+Qt&apos;s other options are taken as well. See velmora(6) for the keys.
+</source>
+        <translation>用法：velmora [选项]...
+在 33 孔十字棋盘上玩的孔明棋。
+
+  -h, --help          显示此帮助并退出
+  -v, --version       显示版本并退出
+  -display DISPLAY    在 X 显示 DISPLAY 上显示游戏
+  -platform NAME      通过 Qt 平台插件 NAME（xcb、wayland）显示
+
+也接受 Qt 的其他选项。按键说明见 velmora(6)。
+</translation>
+    </message>
+    <message>
+        <source>Velmora %1.%2.%3
+</source>
+        <translation>Velmora %1.%2.%3
+</translation>
+    </message>
+</context>
+<context>
     <name>GameMenu</name>
     <message>
         <source>Redo</source>
@@ -326,6 +357,13 @@ at the same position as the initial empty hole.<byte value="xd"/>
     <message>
         <source>E&amp;xit</source>
         <translation>退出(&amp;X)</translation>
+    </message>
+</context>
+<context>
+    <name>platform::UndrawableScreen</name>
+    <message>
+        <source>Velmora cannot draw on the %1-bit screen of the display &quot;%2&quot;.</source>
+        <translation>Velmora 无法在显示“%2”的 %1 位屏幕上绘图。</translation>
     </message>
 </context>
 </TS>
