@@ -16,9 +16,9 @@
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> status = platform::answerInformationOption(argc, argv))
-        return *status;
     translations::PlayerLanguage language;
+    if (const std::optional<int> status = platform::answerInformationOption(argc, argv, language.programTexts()))
+        return *status;
     platform::FatalErrorExit fatalErrorExit(platform::displayOption(argc, argv), language.programTexts());
     platform::muteStubCallWarnings();
     platform::WindowSystemChoice windowSystem(argc, argv);

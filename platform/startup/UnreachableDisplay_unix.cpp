@@ -1,6 +1,7 @@
 #include "platform/startup/UnreachableDisplay.h"
 
-#include <QTranslator>
+#include "platform/startup/EarlyText.h"
+
 #include <xcb/xcb.h>
 
 #include <sys/socket.h>
@@ -54,10 +55,7 @@ QString unreachableDisplay(const std::string& displayOption, const QTranslator* 
     const std::string wayland = variable("WAYLAND_DISPLAY");
     if ((!x11.empty() && x11Answers(x11)) || (!wayland.empty() && waylandAnswers(wayland)))
         return {};
-    const auto say = [texts](const char* line) {
-        const QString translated = texts != nullptr ? texts->translate("UnreachableDisplay", line) : QString();
-        return translated.isEmpty() ? QString::fromUtf8(line) : translated;
-    };
+    const auto say = [texts](const char* line) { return earlyText(texts, "UnreachableDisplay", line); };
     if (x11.empty() && wayland.empty()) {
         return std::getenv("DISPLAY") == nullptr
             ? say(QT_TRANSLATE_NOOP("UnreachableDisplay",
