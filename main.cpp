@@ -8,6 +8,7 @@
 #include "platform/startup/WindowSystem.h"
 #include "platform/text/DialogFont.h"
 #include "platform/text/EarlyFontSetup.h"
+#include "translations/PlayerLanguage.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -15,15 +16,17 @@
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> status = platform::answerInformationOption(argc, argv))
+    translations::PlayerLanguage language;
+    if (const std::optional<int> status = platform::answerInformationOption(argc, argv, language.programTexts()))
         return *status;
-    platform::FatalErrorExit fatalErrorExit(platform::displayOption(argc, argv));
+    platform::FatalErrorExit fatalErrorExit(platform::displayOption(argc, argv), language.programTexts());
     platform::muteStubCallWarnings();
     platform::WindowSystemChoice windowSystem(argc, argv);
     platform::StartupNotification startupNotification;
-    platform::EarlyFontSetup fontSetup;
+    platform::EarlyFontSetup fontSetup(translations::playerLanguage());
     QApplication app(windowSystem.argc(), windowSystem.argv());
     fatalErrorExit.applicationCreated();
+    language.install();
     if (const QString undrawable = platform::undrawableScreen(); !undrawable.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(undrawable));
         return EXIT_FAILURE;

@@ -110,14 +110,17 @@ void frmAbout::ShowAboutForm(const QString& strTitle, const std::optional<QPixma
     // it.
     auto* form = new frmAbout(askingWindow());
     form->setAttribute(Qt::WA_DeleteOnClose);
-    form->lblTitle->setText(strTitle + QStringLiteral(" Version ") + QString::number(version::kMajor) + QLatin1Char('.')
-                            + QString::number(version::kMinor) + QLatin1Char('.')
-                            + QString::number(version::kRevision));
+    //: %1 is the program's name, %2 its version number, e.g. "Velmora Version 1.0.1".
+    form->lblTitle->setText(tr("%1 Version %2")
+                                .arg(strTitle,
+                                     QString::number(version::kMajor) + QLatin1Char('.')
+                                         + QString::number(version::kMinor) + QLatin1Char('.')
+                                         + QString::number(version::kRevision)));
     form->lblCopyright->setText(QString::fromUtf8(version::kCopyright));
     form->lblDistribute->setText(QString());
-    form->lblInfo->setText(QStringLiteral("For further information:"));
+    form->lblInfo->setText(tr("For further information:"));
     form->lblWww->setText(webAddress());
-    form->lblComments->setText(QStringLiteral("Send questions and comments to:"));
+    form->lblComments->setText(tr("Send questions and comments to:"));
     form->lblSmtp->setText(emailAddress());
     form->setWindowTitle(strTitle);
     if (vntIcon)
@@ -145,7 +148,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     lblComments = addLabel<QLabel>(this, "lblComments", 840, 1800, 2760, 255);
     lblSmtp = addLink(this, "lblSmtp", 840, 2040, 1950, 255);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    //: The About box's one button; best the word of Qt's own OK buttons in the language.
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     placeTwips(cmdOK, 1200, 2475, 1260, 345);

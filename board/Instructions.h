@@ -4,18 +4,8 @@
 
 namespace board {
 
-inline const QString kInstructionsTitle = QStringLiteral("Velmora playing instructions");
-
-// Each line ends with a carriage return and a line feed, the last one too.
-inline const QString kInstructionsText = QStringLiteral("Remove as many marbles as possible.\r\n"
-                                                        "\r\n"
-                                                        "Legal moves are horizontal or vertical jumps of one marble\r\n"
-                                                        "over another to an empty hole.\r\n"
-                                                        "\r\n"
-                                                        "Just drag a marble and drop it in an empty hole.\r\n"
-                                                        "The marble that has been jumped over is removed.\r\n"
-                                                        "\r\n"
-                                                        "The ultimate challange is to get one marble left\r\n"
-                                                        "at the same position as the initial empty hole.\r\n");
+// The Instructions box's title and text, in the player's language.
+QString instructionsTitle();
+QString instructionsText();
 
 }

@@ -108,7 +108,8 @@ void frmVelmora::buildMenuBar()
     a->setObjectName(QStringLiteral("a"));
     a->menuAction()->setEnabled(false);
 
-    mnuGame = menuBar_->addMenu(QStringLiteral("&Game"));
+    //: The one menu's title; its access key opens the menu (Alt+G in English).
+    mnuGame = menuBar_->addMenu(tr("&Game"));
     mnuGame->setObjectName(QStringLiteral("mnuGame"));
     const auto addItem = [this](const char* name, const QString& caption, void (frmVelmora::*handler)()) {
         QAction* item = mnuGame->addAction(caption);
@@ -117,17 +118,20 @@ void frmVelmora::buildMenuBar()
             connect(item, &QAction::triggered, this, handler);
         return item;
     };
-    mnuAbout = addItem("mnuAbout", QStringLiteral("&About"), &frmVelmora::mnuAbout_Click);
-    mnuInstructions = addItem("mnuInstructions", QStringLiteral("&Instructions"), &frmVelmora::mnuInstructions_Click);
-    mnuNewGame = addItem("mnuNewGame", QStringLiteral("&New-Game"), &frmVelmora::mnuNewGame_Click);
-    mnuRedo = addItem("mnuRedo", QStringLiteral("&Redo        (Shift+click)"), &frmVelmora::mnuRedo_Click);
-    mnuUndo = addItem("mnuUndo", QStringLiteral("&Undo        (Ctrl+click)"), &frmVelmora::mnuUndo_Click);
+    mnuAbout = addItem("mnuAbout", tr("&About"), &frmVelmora::mnuAbout_Click);
+    mnuInstructions = addItem("mnuInstructions", tr("&Instructions"), &frmVelmora::mnuInstructions_Click);
+    mnuNewGame = addItem("mnuNewGame", tr("&New-Game"), &frmVelmora::mnuNewGame_Click);
+    //: The blanks set the mouse's way of doing it apart from the command.
+    mnuRedo = addItem("mnuRedo", tr("&Redo        (Shift+click)"), &frmVelmora::mnuRedo_Click);
+    //: The blanks set the mouse's way of doing it apart from the command.
+    mnuUndo = addItem("mnuUndo", tr("&Undo        (Ctrl+click)"), &frmVelmora::mnuUndo_Click);
     // A checkable item turns itself over when chosen: that is the whole of
     // the Sound command.
-    mnuSound = addItem("mnuSound", QStringLiteral("&Sound"), nullptr);
+    //: A checked item: the drop sound of each move on or off.
+    mnuSound = addItem("mnuSound", tr("&Sound"), nullptr);
     mnuSound->setCheckable(true);
     mnuSound->setChecked(true);
-    mnuExit = addItem("mnuExit", QStringLiteral("E&xit"), &frmVelmora::mnuExit_Click);
+    mnuExit = addItem("mnuExit", tr("E&xit"), &frmVelmora::mnuExit_Click);
 
     b = menuBar_->addMenu(QString(kSpacerBlanksRight, QLatin1Char(' ')));
     b->setObjectName(QStringLiteral("b"));
@@ -316,7 +320,7 @@ void frmVelmora::mnuAbout_Click()
 
 void frmVelmora::mnuInstructions_Click()
 {
-    QMessageBox box(QMessageBox::Information, board::kInstructionsTitle, board::kInstructionsText, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Information, board::instructionsTitle(), board::instructionsText(), QMessageBox::Ok,
                     this);
     platform::frameBoxWhereNeeded(&box);
     platform::centreOverOwner(&box);

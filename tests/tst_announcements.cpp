@@ -35,6 +35,7 @@ board::Occupancy marblesOn(const QList<int>& points)
 class tst_announcements : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void holeName_data();
     void holeName();
     void arrowStopsAtTheCrossEdge_data();
@@ -48,7 +49,17 @@ private slots:
     void keyThatChangesNothing_data();
     void keyThatChangesNothing();
     void moveThatEndsTheGameLeavesTheCountToTheEnd();
+
+private:
+    QTranslator english_;
 };
+
+// The English texts with their singulars, as an English desktop has them.
+void tst_announcements::initTestCase()
+{
+    QVERIFY(english_.load(QStringLiteral(":/translations/velmora_en.qm")));
+    QCoreApplication::installTranslator(&english_);
+}
 
 void tst_announcements::holeName_data()
 {
@@ -207,5 +218,5 @@ void tst_announcements::moveThatEndsTheGameLeavesTheCountToTheEnd()
     QCOMPARE(lastRedoText(last), QStringLiteral("Made again: D6 over D5 to D4"));
 }
 
-QTEST_APPLESS_MAIN(tst_announcements)
+QTEST_GUILESS_MAIN(tst_announcements)
 #include "tst_announcements.moc"

@@ -23,26 +23,38 @@ void CommandLineTest::informationOptionIsAnsweredWithoutADisplay_data()
     const QString versionLine =
         QStringLiteral("Velmora %1.%2.%3\n").arg(version::kMajor).arg(version::kMinor).arg(version::kRevision);
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("expectedStart");
     QTest::addColumn<QString>("expectedLine");
+    const QString english = QStringLiteral("en");
     const QString usage = QStringLiteral("Usage: velmora [OPTION]...\n");
     const QString versionOption = QStringLiteral("  -v, --version ");
-    QTest::newRow("--help") << QStringList{"--help"} << usage << versionOption;
-    QTest::newRow("-h") << QStringList{"-h"} << usage << versionOption;
-    QTest::newRow("--version") << QStringList{"--version"} << versionLine << QString();
-    QTest::newRow("-v") << QStringList{"-v"} << versionLine << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << english << usage << versionOption;
+    QTest::newRow("-h") << QStringList{"-h"} << english << usage << versionOption;
+    QTest::newRow("--version") << QStringList{"--version"} << english << versionLine << QString();
+    QTest::newRow("-v") << QStringList{"-v"} << english << versionLine << QString();
     QTest::newRow("--version after Qt's options")
-        << QStringList{"-platform", "xcb", "-display", ":65000", "--version"} << versionLine << QString();
+        << QStringList{"-platform", "xcb", "-display", ":65000", "--version"} << english << versionLine << QString();
+    // Said before the application object exists, the usage is still in the
+    // player's language.
+    QTest::newRow("--help in German") << QStringList{"--help"} << QStringLiteral("de")
+                                      << QStringLiteral("Aufruf: velmora [OPTION]...\n")
+                                      << QStringLiteral("  -v, --version       die Version zeigen und beenden\n");
+    QTest::newRow("--help in Russian") << QStringList{"-h"} << QStringLiteral("ru")
+                                       << QStringLiteral("Использование: velmora [ПАРАМЕТР]...\n")
+                                       << QStringLiteral("  -display ДИСПЛЕЙ    ");
 }
 
 void CommandLineTest::informationOptionIsAnsweredWithoutADisplay()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
     QFETCH(QString, expectedStart);
     QFETCH(QString, expectedLine);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANG"})
         environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANGUAGE"), language);
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(qEnvironmentVariable("VELMORA_PROGRAM"), arguments);

@@ -10,10 +10,14 @@ set -eu
 # out Qt's Wayland connection, on which a box is told modal to GNOME's Mutter;
 # qt6-svg-dev: the scalable icon, written by tools/make_pictures and read by
 # its test.
+# qt6-tools-dev and qt6-l10n-tools: Qt Linguist's lupdate and lrelease, which
+# build the game's translations; python3 checks them and merges them into
+# the desktop entry; qt6-translations-l10n: Qt's own texts (a message box's
+# buttons) in the player's language.
 build_and_play="
-    build-essential cmake pkg-config
+    build-essential cmake pkg-config python3
     qt6-base-dev qt6-base-private-dev libsndfile1-dev libxcb1-dev libpulse-dev libfontconfig-dev libwayland-dev
-    qt6-svg-dev
+    qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libqt6gui6 qt6-wayland libpulse0 fonts-liberation2"
 # A real X server, the window managers of the desktops tried (openbox, xfwm4,
 # i3, KDE Plasma's kwin_x11) and compositing managers beside openbox (picom,
@@ -29,7 +33,8 @@ build_and_play="
 # bus, its Python reader, and the screen reader Orca with speech-dispatcher,
 # whose generic module the tests make write what Orca says to a file;
 # libfuse3 for the tests' share that stops answering; stress-ng, the load
-# beside the suite in tools/stress.sh.
+# beside the suite in tools/stress.sh; fonts-noto-cjk for the game in
+# Japanese and Chinese.
 testing="
     xvfb openbox xfwm4 i3-wm kwin-x11 picom xcompmgr dbus-daemon xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils sox libsox-fmt-all
@@ -39,14 +44,16 @@ testing="
     weston xwayland sway mutter grim wtype x11-xserver-utils
     at-spi2-core python3-pyatspi orca speech-dispatcher
     fuse3 libfuse3-dev
-    stress-ng"
+    stress-ng fonts-noto-cjk"
 # The Windows program: the cross compiler, Debian's Qt source unpacked and
 # built with Ninja, the icon drawn from the PNGs, the installer, and Wine to
-# run it here, with the fonts a Windows system has; icoutils' wrestool, with
-# which the Wine tests read the program's manifest out of its resources.
+# run it here, with the fonts a Windows system has, and the C library's
+# locale sources, from which the Wine tests make a German Windows; icoutils'
+# wrestool, with which the Wine tests read the program's manifest out of its
+# resources.
 windows="
     mingw-w64 g++-mingw-w64-x86-64-posix dpkg-dev ninja-build imagemagick
-    nsis wine wine64 fonts-wine icoutils"
+    nsis wine wine64 fonts-wine locales icoutils"
 
 # The benchmark: the peer game, the display and the sound server it runs on,
 # the X client libraries of its waiter and of its input (XDAMAGE to see

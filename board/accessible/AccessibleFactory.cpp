@@ -12,6 +12,7 @@
 #include "board/frmVelmora.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
@@ -69,12 +70,18 @@ QAccessibleInterface* menuItemInterface(QAction* action)
     if (isSpacer(action->menu()))
         return new MenuItemInterface(action, owner, QAccessible::MenuItem, QString());
     const QString name = action->objectName();
+    //: The Redo item as a screen reader names it, without the mouse's way of doing it.
     if (name == QLatin1String("mnuRedo"))
-        return new MenuItemInterface(action, owner, QAccessible::MenuItem, QStringLiteral("Redo"),
-                                     QStringLiteral("Shift+click"));
+        return new MenuItemInterface(action, owner, QAccessible::MenuItem,
+                                     QCoreApplication::translate("GameMenu", "Redo"),
+                                     //: The mouse's way of redoing a move, as a screen reader tells it.
+                                     QCoreApplication::translate("GameMenu", "Shift+click"));
+    //: The Undo item as a screen reader names it, without the mouse's way of doing it.
     if (name == QLatin1String("mnuUndo"))
-        return new MenuItemInterface(action, owner, QAccessible::MenuItem, QStringLiteral("Undo"),
-                                     QStringLiteral("Ctrl+click"));
+        return new MenuItemInterface(action, owner, QAccessible::MenuItem,
+                                     QCoreApplication::translate("GameMenu", "Undo"),
+                                     //: The mouse's way of taking a move back, as a screen reader tells it.
+                                     QCoreApplication::translate("GameMenu", "Ctrl+click"));
     // Qt has no role of a checkable menu item; a check box is what a reader
     // says of one.
     const QAccessible::Role role = action->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;

@@ -9,9 +9,16 @@ namespace board::accessible {
 
 namespace {
 
-QString translated(const char* text)
+// A text marked where it is written; a count n picks its plural form.
+QString translated(const char* text, int n = -1)
 {
-    return QCoreApplication::translate("Announcements", text);
+    return QCoreApplication::translate("Announcements", text, nullptr, n);
+}
+
+QString jumpSentence(const char* sentence, MoveRecord move, int marblesLeft)
+{
+    return translated(sentence, marblesLeft)
+        .arg(pointName(move.source), pointName(move.jumped()), pointName(move.target));
 }
 
 bool holdsMarble(const Occupancy& occupied, std::int16_t point)
@@ -35,51 +42,64 @@ QString holeName(std::int16_t point, Holds holds)
 {
     switch (holds) {
     //: A hole of the board by its name, D4 in the centre.
-    case Holds::Empty: return translated("%1, empty").arg(pointName(point));
-    case Holds::Marble: return translated("%1, marble").arg(pointName(point));
-    case Holds::PickedUp: return translated("%1, marble, picked up").arg(pointName(point));
+    case Holds::Empty: return translated(QT_TRANSLATE_NOOP("Announcements", "%1, empty")).arg(pointName(point));
+    //: A hole of the board by its name, D4 in the centre.
+    case Holds::Marble: return translated(QT_TRANSLATE_NOOP("Announcements", "%1, marble")).arg(pointName(point));
+    //: A hole of the board by its name; its marble is held by the keyboard, ready to jump.
+    case Holds::PickedUp:
+        return translated(QT_TRANSLATE_NOOP("Announcements", "%1, marble, picked up")).arg(pointName(point));
     }
     return {};
 }
 
 QString marblesLeftText(int count)
 {
-    return count == 1 ? translated("1 marble left") : translated("%1 marbles left").arg(count);
+    //: The counter's name.
+    return translated(QT_TRANSLATE_N_NOOP("Announcements", "%n marbles left"), count);
 }
 
 QString boardSummary(const Occupancy& occupied)
 {
     const auto count = static_cast<int>(occupied.count());
+    //: The board at a glance.
     if (holdsMarble(occupied, kCentre))
-        return count == 1 ? translated("1 marble") : translated("%1 marbles").arg(count);
-    return count == 1 ? translated("1 marble, centre empty") : translated("%1 marbles, centre empty").arg(count);
+        return translated(QT_TRANSLATE_N_NOOP("Announcements", "%n marbles"), count);
+    //: The board at a glance; the centre, D4, is the hole the game ends in at best.
+    return translated(QT_TRANSLATE_N_NOOP("Announcements", "%n marbles, centre empty"), count);
 }
 
 QString jumpText(MoveRecord move, int marblesLeft)
 {
-    //: A jump and the count after it: "D2 over D3 to D4, 31 marbles left".
-    return translated("%1, %2").arg(moveText(move), marblesLeftText(marblesLeft));
+    //: A jump and the count after it: the marble's hole, the hole jumped over, the hole it lands in.
+    return jumpSentence(QT_TRANSLATE_N_NOOP("Announcements", "%1 over %2 to %3, %n marbles left"), move, marblesLeft);
 }
 
 QString undoText(MoveRecord move, int marblesLeft)
 {
-    return translated("Taken back: %1").arg(jumpText(move, marblesLeft));
+    //: A jump taken back, and the count after it.
+    return jumpSentence(QT_TRANSLATE_N_NOOP("Announcements", "Taken back: %1 over %2 to %3, %n marbles left"), move,
+                        marblesLeft);
 }
 
 QString redoText(MoveRecord move, int marblesLeft)
 {
-    return translated("Made again: %1").arg(jumpText(move, marblesLeft));
+    //: A jump taken back and made again, and the count after it.
+    return jumpSentence(QT_TRANSLATE_N_NOOP("Announcements", "Made again: %1 over %2 to %3, %n marbles left"), move,
+                        marblesLeft);
 }
 
 QString moveText(MoveRecord move)
 {
     //: A jump: the marble's hole, the hole jumped over, the hole it lands in.
-    return translated("%1 over %2 to %3").arg(pointName(move.source), pointName(move.jumped()), pointName(move.target));
+    return translated(QT_TRANSLATE_NOOP("Announcements", "%1 over %2 to %3"))
+        .arg(pointName(move.source), pointName(move.jumped()), pointName(move.target));
 }
 
 QString lastRedoText(MoveRecord move)
 {
-    return translated("Made again: %1").arg(moveText(move));
+    //: The jump that ends the game, made again; the game's end and its count follow.
+    return translated(QT_TRANSLATE_NOOP("Announcements", "Made again: %1 over %2 to %3"))
+        .arg(pointName(move.source), pointName(move.jumped()), pointName(move.target));
 }
 
 QString refusedJumpText(std::int16_t source, Direction direction, const Occupancy& occupied)
@@ -126,28 +146,29 @@ QString edgeText(std::int16_t point, Direction direction)
 
 QString nothingToPickUpText(std::int16_t point)
 {
-    return translated("No marble on %1 to pick up").arg(pointName(point));
+    return translated(QT_TRANSLATE_NOOP("Announcements", "No marble on %1 to pick up")).arg(pointName(point));
 }
 
 QString nothingToUndoText()
 {
-    return translated("Nothing to take back");
+    return translated(QT_TRANSLATE_NOOP("Announcements", "Nothing to take back"));
 }
 
 QString nothingToRedoText()
 {
-    return translated("Nothing to make again");
+    return translated(QT_TRANSLATE_NOOP("Announcements", "Nothing to make again"));
 }
 
 QString putDownText()
 {
     //: The marble picked up by the keyboard is no longer held.
-    return translated("Marble put down");
+    return translated(QT_TRANSLATE_NOOP("Announcements", "Marble put down"));
 }
 
 QString newGameText()
 {
-    return translated("New game");
+    //: A new game begun; the board's own name says what it holds.
+    return translated(QT_TRANSLATE_NOOP("Announcements", "New game"));
 }
 
 std::optional<QString> gameEndText(const Occupancy& occupied)
@@ -156,12 +177,12 @@ std::optional<QString> gameEndText(const Occupancy& occupied)
         return std::nullopt;
     const auto count = static_cast<int>(occupied.count());
     if (count != 1)
-        return translated("No moves left, %1").arg(marblesLeftText(count));
+        return translated(QT_TRANSLATE_N_NOOP("Announcements", "No moves left, %n marbles left"), count);
     if (holdsMarble(occupied, kCentre))
-        return translated("One marble left, in the centre");
+        return translated(QT_TRANSLATE_NOOP("Announcements", "One marble left, in the centre"));
     for (std::int16_t point = 1; point < kPointCount; ++point) {
         if (holdsMarble(occupied, point))
-            return translated("One marble left, at %1").arg(pointName(point));
+            return translated(QT_TRANSLATE_NOOP("Announcements", "One marble left, at %1")).arg(pointName(point));
     }
     return std::nullopt;
 }

@@ -1,9 +1,10 @@
 #include "platform/startup/CommandLine.h"
 
+#include "platform/startup/EarlyText.h"
 #include "version.h"
 
-#include <QCoreApplication>
 #include <QString>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <cstring>
@@ -26,24 +27,25 @@ void print(const QString& text)
     std::fflush(stdout);
 }
 
-QString usage()
+QString usage(const QTranslator* texts)
 {
-    return QCoreApplication::translate(
-        "CommandLine",
-        "Usage: velmora [OPTION]...\n"
-        "Peg solitaire on the 33-hole cross board.\n"
-        "\n"
-        "  -h, --help          show this help and exit\n"
-        "  -v, --version       show the version and exit\n"
-        "  -display DISPLAY    show the game on the X display DISPLAY\n"
-        "  -platform NAME      show it through Qt's platform plugin NAME (xcb, wayland)\n"
-        "\n"
-        "Qt's other options are taken as well. See velmora(6) for the keys.\n");
+    return earlyText(
+        texts, "CommandLine",
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "Usage: velmora [OPTION]...\n"
+                          "Peg solitaire on the 33-hole cross board.\n"
+                          "\n"
+                          "  -h, --help          show this help and exit\n"
+                          "  -v, --version       show the version and exit\n"
+                          "  -display DISPLAY    show the game on the X display DISPLAY\n"
+                          "  -platform NAME      show it through Qt's platform plugin NAME (xcb, wayland)\n"
+                          "\n"
+                          "Qt's other options are taken as well. See velmora(6) for the keys.\n"));
 }
 
-QString versionLine()
+QString versionLine(const QTranslator* texts)
 {
-    return QCoreApplication::translate("CommandLine", "Velmora %1.%2.%3\n")
+    return earlyText(texts, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Velmora %1.%2.%3\n"))
         .arg(version::kMajor)
         .arg(version::kMinor)
         .arg(version::kRevision);
@@ -51,16 +53,16 @@ QString versionLine()
 
 }
 
-std::optional<int> answerInformationOption(int argc, char* argv[])
+std::optional<int> answerInformationOption(int argc, char* argv[], const QTranslator* texts)
 {
     for (int index = 1; index < argc; ++index) {
         const char* argument = argv[index];
         if (std::strcmp(argument, "-h") == 0 || std::strcmp(argument, "--help") == 0) {
-            print(usage());
+            print(usage(texts));
             return 0;
         }
         if (std::strcmp(argument, "-v") == 0 || std::strcmp(argument, "--version") == 0) {
-            print(versionLine());
+            print(versionLine(texts));
             return 0;
         }
     }

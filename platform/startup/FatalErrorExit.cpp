@@ -30,6 +30,7 @@ std::mutex heldLock;
 bool holding = false;
 std::string displayNamed;
 std::vector<HeldMessage> held;
+const QTranslator* playerTexts = nullptr;
 
 void passOn(const HeldMessage& message)
 {
@@ -61,13 +62,13 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
             previousHandler(type, context, message);
         return;
     }
-    const std::string unreachable = unreachableDisplay(displayNamed);
-    if (unreachable.empty()) {
+    const QString unreachable = unreachableDisplay(displayNamed, playerTexts);
+    if (unreachable.isEmpty()) {
         for (const HeldMessage& earlier : held)
             passOn(earlier);
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     } else {
-        std::fprintf(stderr, "%s\n", unreachable.c_str());
+        std::fprintf(stderr, "%s\n", unreachable.toLocal8Bit().constData());
     }
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
@@ -75,9 +76,10 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 }
 
-FatalErrorExit::FatalErrorExit(std::string displayOption)
+FatalErrorExit::FatalErrorExit(std::string displayOption, const QTranslator* texts)
 {
     displayNamed = std::move(displayOption);
+    playerTexts = texts;
     holding = true;
     previousHandler = qInstallMessageHandler(handleMessage);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+class QTranslator;
 
 namespace platform {
 
@@ -15,11 +16,13 @@ namespace platform {
 // system, and what it says on the way is held back: if it fails because no
 // display it was given can be reached, the player reads one plain line that
 // says so and names the display, instead of Qt's account of its plugins and
-// its advice to reinstall. Any other failure is told in Qt's own words.
+// its advice to reinstall, in the player's language where texts gives it.
+// Any other failure is told in Qt's own words.
 class FatalErrorExit {
 public:
-    // displayOption: the X display named on the command line, if any.
-    explicit FatalErrorExit(std::string displayOption);
+    // displayOption: the X display named on the command line, if any; texts:
+    // the player's language, for the line about an unreachable display.
+    explicit FatalErrorExit(std::string displayOption, const QTranslator* texts = nullptr);
     FatalErrorExit(const FatalErrorExit&) = delete;
     FatalErrorExit& operator=(const FatalErrorExit&) = delete;
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <string>
+
+class QTranslator;
 
 namespace platform {
 
@@ -9,7 +12,8 @@ namespace platform {
 // the display named (by Qt's -display option, passed as displayOption, which
 // wins over DISPLAY; WAYLAND_DISPLAY), or names none. Empty when a display
 // named does answer, or where the system has no displays to name: then the
-// fault lies elsewhere, and Qt's own words say more.
-std::string unreachableDisplay(const std::string& displayOption);
+// fault lies elsewhere, and Qt's own words say more. In the language of
+// texts, where that has the line.
+QString unreachableDisplay(const std::string& displayOption, const QTranslator* texts);
 
 }

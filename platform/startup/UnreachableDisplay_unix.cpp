@@ -1,5 +1,7 @@
 #include "platform/startup/UnreachableDisplay.h"
 
+#include "platform/startup/EarlyText.h"
+
 #include <xcb/xcb.h>
 
 #include <sys/socket.h>
@@ -47,22 +49,40 @@ bool waylandAnswers(const std::string& display)
 
 }
 
-std::string unreachableDisplay(const std::string& displayOption)
+QString unreachableDisplay(const std::string& displayOption, const QTranslator* texts)
 {
     const std::string x11 = displayOption.empty() ? variable("DISPLAY") : displayOption;
     const std::string wayland = variable("WAYLAND_DISPLAY");
     if ((!x11.empty() && x11Answers(x11)) || (!wayland.empty() && waylandAnswers(wayland)))
         return {};
-    std::string line = "Velmora needs a graphical desktop and could not reach ";
-    if (x11.empty() && wayland.empty())
-        return line + "one: DISPLAY " + (std::getenv("DISPLAY") == nullptr ? "is not set." : "is empty.");
-    if (!x11.empty())
-        line += "the display \"" + x11 + "\"";
-    if (!x11.empty() && !wayland.empty())
-        line += " nor ";
-    if (!wayland.empty())
-        line += "the Wayland display \"" + wayland + "\"";
-    return line + ".";
+    const auto say = [texts](const char* line) { return earlyText(texts, "UnreachableDisplay", line); };
+    if (x11.empty() && wayland.empty()) {
+        return std::getenv("DISPLAY") == nullptr
+            ? say(QT_TRANSLATE_NOOP("UnreachableDisplay",
+                                    "Velmora needs a graphical desktop and could not reach one: DISPLAY is not set."))
+            : say(QT_TRANSLATE_NOOP("UnreachableDisplay",
+                                    "Velmora needs a graphical desktop and could not reach one: DISPLAY is empty."));
+    }
+    const QString x11Name = QString::fromLocal8Bit(x11);
+    const QString waylandName = QString::fromLocal8Bit(wayland);
+    if (wayland.empty()) {
+        //: %1 is the X display's name, as DISPLAY gives it (":0").
+        return say(QT_TRANSLATE_NOOP("UnreachableDisplay",
+                                     "Velmora needs a graphical desktop and could not reach the display \"%1\"."))
+            .arg(x11Name);
+    }
+    if (x11.empty()) {
+        //: %1 is the Wayland display's name, as WAYLAND_DISPLAY gives it ("wayland-0").
+        return say(QT_TRANSLATE_NOOP(
+                       "UnreachableDisplay",
+                       "Velmora needs a graphical desktop and could not reach the Wayland display \"%1\"."))
+            .arg(waylandName);
+    }
+    //: %1 is the X display's name (":0"), %2 the Wayland display's ("wayland-0").
+    return say(QT_TRANSLATE_NOOP("UnreachableDisplay",
+                                 "Velmora needs a graphical desktop and could not reach the "
+                                 "display \"%1\" nor the Wayland display \"%2\"."))
+        .arg(x11Name, waylandName);
 }
 
 }

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-std::string unreachableDisplay(const std::string&)
+QString unreachableDisplay(const std::string&, const QTranslator*)
 {
     // A Windows program always has its desktop.
     return {};

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-EarlyFontSetup::EarlyFontSetup() : reader_(readFontConfiguration)
+EarlyFontSetup::EarlyFontSetup(const QString& textLanguage) : reader_(readFontConfiguration, textLanguage)
 {
 }
 

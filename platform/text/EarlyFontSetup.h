@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <thread>
 
 namespace platform {
@@ -11,9 +12,12 @@ namespace platform {
 // is the game's own (see readFontConfiguration()), and it must be in place
 // before Qt lists the fonts: wait() belongs after the application object is
 // made and before any text is measured or the dialog font is chosen.
+// textLanguage names the language of the program's texts ("ja", "pt_BR"):
+// where the dialog face has no letters for it, the fonts that have them are
+// kept too.
 class EarlyFontSetup {
 public:
-    EarlyFontSetup();
+    explicit EarlyFontSetup(const QString& textLanguage = QString());
     ~EarlyFontSetup();
     EarlyFontSetup(const EarlyFontSetup&) = delete;
     EarlyFontSetup& operator=(const EarlyFontSetup&) = delete;
@@ -23,7 +27,7 @@ public:
 private:
     // What the fonts need before Qt can list them: the game's fontconfig
     // configuration on Linux, nothing on Windows.
-    static void readFontConfiguration();
+    static void readFontConfiguration(const QString& textLanguage);
 
     std::thread reader_;
 };

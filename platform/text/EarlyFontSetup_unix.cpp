@@ -12,26 +12,56 @@ namespace platform {
 namespace {
 
 // A font selection that leaves out every installed font but the dialog
-// face's. fontconfig takes a font that an acceptfont rule names whatever a
-// rejectfont rule says.
-QByteArray onlyTheDialogFace()
+// face's, and those that have the letters of the language named (a
+// fontconfig language, "ja", "zh-cn"), if one is. fontconfig takes a font
+// that an acceptfont rule names whatever a rejectfont rule says.
+QByteArray onlyTheDialogFace(const QByteArray& language)
 {
+    const QByteArray languageFonts = language.isEmpty() ? QByteArray()
+                                                        : "<acceptfont><pattern><patelt name=\"lang\"><string>"
+            + language.toLower() + "</string></patelt></pattern></acceptfont>";
     return "<fontconfig><selectfont><acceptfont><pattern><patelt name=\"family\"><string>"
-        + dialogFontFamily().toHtmlEscaped().toUtf8()
-        + "</string></patelt></pattern></acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
+        + dialogFontFamily().toHtmlEscaped().toUtf8() + "</string></patelt></pattern></acceptfont>" + languageFonts
+        + "<rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
 }
 
-bool holdsAFont(FcConfig* config)
+// Whether the configuration offers a font, or one with the letters of the
+// language named.
+bool holdsAFont(FcConfig* config, const QByteArray& language = QByteArray())
 {
-    FcPattern* anyFont = FcPatternCreate();
+    FcPattern* font = FcPatternCreate();
+    if (!language.isEmpty()) {
+        FcLangSet* languages = FcLangSetCreate();
+        FcLangSetAdd(languages, reinterpret_cast<const FcChar8*>(language.constData()));
+        FcPatternAddLangSet(font, FC_LANG, languages);
+        FcLangSetDestroy(languages);
+    }
     FcObjectSet* file = FcObjectSetBuild(FC_FILE, nullptr);
-    FcFontSet* fonts = FcFontList(config, anyFont, file);
+    FcFontSet* fonts = FcFontList(config, font, file);
     const bool found = fonts != nullptr && fonts->nfont > 0;
     if (fonts != nullptr)
         FcFontSetDestroy(fonts);
     FcObjectSetDestroy(file);
-    FcPatternDestroy(anyFont);
+    FcPatternDestroy(font);
     return found;
+}
+
+// The game's configuration, keeping the fonts of the language named too;
+// null where it holds no font.
+FcConfig* gameConfiguration(const QByteArray& language)
+{
+    FcConfig* config = FcInitLoadConfig();
+    if (config == nullptr)
+        return nullptr;
+    // The list is read once, at the start; nothing of the game looks for
+    // fonts installed while it runs.
+    FcConfigSetRescanInterval(config, 0);
+    if (FcConfigParseAndLoadFromMemory(
+            config, reinterpret_cast<const FcChar8*>(onlyTheDialogFace(language).constData()), FcTrue)
+        && FcConfigBuildFonts(config) && holdsAFont(config))
+        return config;
+    FcConfigDestroy(config);
+    return nullptr;
 }
 
 }
@@ -47,20 +77,22 @@ bool holdsAFont(FcConfig* config)
 // the environment is left as it was, and the programs the game starts (the
 // browser of a link) see every font. Where the dialog face is missing, the
 // game takes the system's configuration and its fonts.
-void EarlyFontSetup::readFontConfiguration()
+void EarlyFontSetup::readFontConfiguration(const QString& textLanguage)
 {
-    FcConfig* config = FcInitLoadConfig();
-    if (config == nullptr)
-        return;
-    // The list is read once, at the start; nothing of the game looks for
-    // fonts installed while it runs.
-    FcConfigSetRescanInterval(config, 0);
-    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(onlyTheDialogFace().constData()),
-                                       FcTrue)
-        && FcConfigBuildFonts(config) && holdsAFont(config))
+    // The dialog face has the letters of the Latin and Cyrillic languages;
+    // Japanese or Chinese text takes the fonts made for it as well, read
+    // again only then.
+    const QByteArray language = textLanguage.toLower().replace(QLatin1Char('_'), QLatin1Char('-')).toUtf8();
+    FcConfig* config = gameConfiguration(QByteArray());
+    if (config != nullptr && !language.isEmpty() && !holdsAFont(config, language)) {
+        FcConfigDestroy(config);
+        config = gameConfiguration(language);
+    }
+    if (config != nullptr) {
         FcConfigSetCurrent(config);
-    // The current configuration holds a reference of its own.
-    FcConfigDestroy(config);
+        // The current configuration holds a reference of its own.
+        FcConfigDestroy(config);
+    }
     FcInit();
 }
 

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-void EarlyFontSetup::readFontConfiguration()
+void EarlyFontSetup::readFontConfiguration(const QString&)
 {
     // Windows keeps its fonts registered with the system: there is no
     // configuration to read.

@@ -3,6 +3,7 @@
 #include "platform/window/CompositorFrames.h"
 #include "platform/window/OwnToolWindowFrame.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QMouseEvent>
@@ -29,7 +30,8 @@ public:
     {
         setObjectName(QStringLiteral("ownTitleBar"));
         close_->setObjectName(QStringLiteral("ownCloseButton"));
-        close_->setAccessibleName(QStringLiteral("Close"));
+        //: The close button of a box's title bar, as a screen reader names it.
+        close_->setAccessibleName(QCoreApplication::translate("BoxTitleBar", "Close"));
         close_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this));
         close_->setAutoRaise(true);
         // The box's own controls keep the keyboard, as with a window system's frame.

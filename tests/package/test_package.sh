@@ -64,7 +64,9 @@ done
 qt6_abi=$(dpkg-query -W -f='${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*)')
 check "depends on the Qt it was built with, $qt6_abi" \
     sh -c 'dpkg-deb -f "$1" Depends | grep -qF "$2"' sh "$deb" "$qt6_abi"
-check "recommends qt6-wayland" sh -c 'dpkg-deb -f "$1" Recommends | grep -qw qt6-wayland' sh "$deb"
+for package in qt6-wayland qt6-translations-l10n; do
+    check "recommends $package" sh -c 'dpkg-deb -f "$1" Recommends | grep -qw "$2"' sh "$deb" "$package"
+done
 
 program_dir=usr/lib/games/velmora
 icon_sizes="16 22 24 32 48 64 128 256"
@@ -135,6 +137,8 @@ for entry in "$desktop_entry" "$old_desktop_entry"; do
 done
 check "the menus list the game once" grep -qx 'NoDisplay=true' "$old_desktop_entry"
 check "the menus list the game's own entry" sh -c '! grep -q "^NoDisplay" "$1"' sh "$desktop_entry"
+check "the menu entry speaks German" grep -qx 'GenericName\[de\]=Steckhalma' "$desktop_entry"
+check "the menu entry speaks Japanese" grep -qx 'GenericName\[ja\]=ペグソリティア' "$desktop_entry"
 icon_has_size() {
     file -b "$root/usr/share/icons/hicolor/$1x$1/apps/velmora.png" | grep -q "^PNG image data, $1 x $1,"
 }
@@ -146,6 +150,8 @@ check "the scalable icon is SVG" sh -c 'file -b "$1" | grep -q "^SVG Scalable Ve
 check "appstreamcli validate --pedantic" appstreamcli validate --pedantic --no-net "$metainfo"
 check "appstream-util validate-relax" appstream-util validate-relax --nonet "$metainfo"
 check "the metainfo names the licence" grep -q '<project_license>MIT</project_license>' "$metainfo"
+check "the metainfo speaks German" \
+    grep -qF '<summary xml:lang="de">Steckhalma auf dem Kreuzbrett mit 33 Löchern</summary>' "$metainfo"
 check "the metainfo launches the desktop entry named after it" \
     grep -q '<launchable type="desktop-id">io.velmora.Velmora.desktop</launchable>' "$metainfo"
 check "the metainfo says the game is played by keyboard" grep -q '<control>keyboard</control>' "$metainfo"

@@ -114,6 +114,11 @@ QString describeWindows(const QStringList& windows)
 
 }
 
+QString X11Harness::windowName(const QString& windowId)
+{
+    return ::windowName(windowId);
+}
+
 X11Harness::~X11Harness()
 {
     if (process_.state() != QProcess::NotRunning) {

@@ -44,6 +44,8 @@ public:
     [[nodiscard]] bool startThrough(const QString& launcher, const QStringList& arguments,
                                     const QProcessEnvironment& environment, const QString& windowClass);
     QString windowId() const { return windowId_; }
+    // A window's title.
+    static QString windowName(const QString& windowId);
     // Where the window lies on the screen, frame included.
     QRect windowGeometry() const;
     // Where the window lies once placed as wanted, or, if it is not within a

@@ -117,6 +117,20 @@ start_process() {
     groups_started+=("$started_pid")
 }
 
+# --- The desktop's language, when VELMORA_TEST_LANGUAGE names a locale
+# ("de_DE"): LANG for everything the session starts, the screen reader
+# among them, with the C library's locale made in the session's folder
+# (LOCPATH), so that the machine needs none installed.
+if [ -n "${VELMORA_TEST_LANGUAGE:-}" ]; then
+    mkdir "$session_dir/locales"
+    localedef -i "$VELMORA_TEST_LANGUAGE" -c -f UTF-8 "$session_dir/locales/$VELMORA_TEST_LANGUAGE.UTF-8" \
+        || fail "no locale $VELMORA_TEST_LANGUAGE (VELMORA_TEST_LANGUAGE)"
+    # Apart, so that the shell has LOCPATH when it reads LANG.
+    export LOCPATH=$session_dir/locales
+    export LANG=$VELMORA_TEST_LANGUAGE.UTF-8
+    unset LANGUAGE LC_ALL LC_MESSAGES
+fi
+
 # --- Session bus, as every desktop has one, with no services to start.
 # Without one, the first program to ask for it (Qt's accessibility bridge
 # does, at the first label) makes libdbus fork to look for dbus-launch while
@@ -511,6 +525,8 @@ END
 GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>$VELMORA_SPEECH_LOG"
 GenericLanguage "en" "en" "utf-8"
 AddVoice "en" "MALE1" "en"
+GenericLanguage "de" "de" "utf-8"
+AddVoice "de" "MALE1" "de"
 END
     : >"$VELMORA_SPEECH_LOG"
     start_process speech-dispatcher speech-dispatcher --run-single --timeout 0 --config-dir "$speech_dir"
@@ -523,8 +539,11 @@ END
     local own_processes=(unshare --pid --fork --kill-child --mount-proc)
     [ "$(id -u)" -eq 0 ] || own_processes=(unshare --user --map-current-user --pid --fork --kill-child --mount-proc)
     start_process orca env HOME="$session_dir/orca-home" "${own_processes[@]}" orca
-    # Orca is ready once it has said so; on a busy machine that takes a while.
-    wait_within 120 "$started_pid" grep -q 'Screen reader on' "$VELMORA_SPEECH_LOG" \
+    # Orca is ready once it has said so, in the session's language; on a busy
+    # machine that takes a while.
+    local ready
+    ready=$(/usr/bin/python3 -c 'import gettext; print(gettext.translation("orca", "/usr/share/locale", fallback=True).gettext("Screen reader on."))')
+    wait_within 120 "$started_pid" grep -qF "$ready" "$VELMORA_SPEECH_LOG" \
         || fail "Orca did not start: $(cat "$session_dir/orca.log")"
 }
 case ${VELMORA_TEST_ACCESSIBILITY:-} in

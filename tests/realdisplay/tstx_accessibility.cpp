@@ -1,6 +1,7 @@
 // The game on the session's accessibility bus, as a screen reader finds it,
 // and the board played from the keyboard on a real X server: the same game
 // as with the mouse, and a mouse player who sees nothing of the keyboard.
+#include "AccessibleTree.h"
 #include "AudioRecorder.h"
 #include "BoardPixels.h"
 #include "GameMenu.h"
@@ -10,10 +11,10 @@
 #include "X11Harness.h"
 #include "support/Play.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <memory>
 
+using namespace accessibletree;
 using namespace boardpixels;
 using namespace std::chrono_literals;
 using board::MoveRecord;
@@ -21,51 +22,6 @@ using board::MoveRecord;
 Q_DECLARE_METATYPE(gamemenu::Item)
 
 namespace {
-
-// The accessible tree of the program, a line an object with its indent
-// dropped: ROLE 'NAME' 'DESCRIPTION' [STATES].
-QStringList accessibleTree()
-{
-    QByteArray output;
-    if (!harness::runTool(QStringLiteral("/usr/bin/python3"),
-                          {qEnvironmentVariable("VELMORA_ATSPI_TREE"), QStringLiteral("velmora")}, &output))
-        return {};
-    QStringList lines = QString::fromUtf8(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (QString& line : lines)
-        line = line.trimmed();
-    return lines;
-}
-
-// The tree once every line wanted is in it, or as it was at the deadline.
-QStringList awaitTree(const QStringList& wanted)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QStringList tree;
-    do {
-        tree = accessibleTree();
-        if (std::all_of(wanted.begin(), wanted.end(), [&tree](const QString& line) { return tree.contains(line); }))
-            return tree;
-        QTest::qWait(200);
-    } while (clock.elapsed() < 30'000);
-    return tree;
-}
-
-// What the tree lacks of the lines wanted, once it has them all or at the
-// deadline, with the whole tree; empty when nothing is missing.
-QString treeLacks(const QStringList& wanted)
-{
-    const QStringList tree = awaitTree(wanted);
-    QStringList absent;
-    for (const QString& line : wanted) {
-        if (!tree.contains(line))
-            absent << line;
-    }
-    if (absent.isEmpty())
-        return {};
-    return QStringLiteral("missing:\n  %1\ntree:\n  %2")
-        .arg(absent.join(QStringLiteral("\n  ")), tree.join(QStringLiteral("\n  ")));
-}
 
 void keys(const QString& keys)
 {

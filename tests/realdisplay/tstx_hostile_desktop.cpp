@@ -317,31 +317,45 @@ void HostileDesktopTest::noDisplayIsOnePlainLine_data()
 {
     QTest::addColumn<QByteArray>("display");
     QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QByteArray>("told");
 
     // Names of displays that no server here answers to.
     const QByteArray noServer = ":1999";
     const QByteArray noCompositor = "wayland-velmora-nowhere";
     const QByteArray unset;
+    const QString english = QStringLiteral("en");
     const QByteArray needs = "Velmora needs a graphical desktop and could not reach ";
-    QTest::newRow("DISPLAY not set") << unset << unset << needs + "one: DISPLAY is not set.";
-    QTest::newRow("DISPLAY empty") << QByteArray("") << unset << needs + "one: DISPLAY is empty.";
-    QTest::newRow("DISPLAY naming no server") << noServer << unset << needs + "the display \":1999\".";
+    QTest::newRow("DISPLAY not set") << unset << unset << english << needs + "one: DISPLAY is not set.";
+    QTest::newRow("DISPLAY empty") << QByteArray("") << unset << english << needs + "one: DISPLAY is empty.";
+    QTest::newRow("DISPLAY naming no server") << noServer << unset << english << needs + "the display \":1999\".";
     QTest::newRow("WAYLAND_DISPLAY naming nothing")
-        << unset << noCompositor << needs + "the Wayland display \"wayland-velmora-nowhere\".";
-    QTest::newRow("both naming nothing") << noServer << noCompositor
+        << unset << noCompositor << english << needs + "the Wayland display \"wayland-velmora-nowhere\".";
+    QTest::newRow("both naming nothing") << noServer << noCompositor << english
                                          << needs
             + "the display \":1999\" nor the Wayland display \"wayland-velmora-nowhere\".";
+    // In the player's language, which the line is in before Qt has started.
+    QTest::newRow("DISPLAY not set, in German")
+        << unset << unset << QStringLiteral("de")
+        << QByteArray("Velmora braucht eine grafische Arbeitsumgebung und konnte keine erreichen: DISPLAY ist nicht "
+                      "gesetzt.");
+    QTest::newRow("both naming nothing, in Japanese")
+        << noServer << noCompositor << QStringLiteral("ja")
+        << QByteArray("Velmora にはグラフィカルなデスクトップが必要ですが、ディスプレイ「:1999」にも Wayland "
+                      "ディスプレイ「wayland-velmora-nowhere」にも接続できませんでした。");
 }
 
 void HostileDesktopTest::noDisplayIsOnePlainLine()
 {
     QFETCH(QByteArray, display);
     QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QString, language);
     QFETCH(QByteArray, told);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     for (const auto& [name, value] : {std::pair(QStringLiteral("DISPLAY"), display),
                                       std::pair(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay)}) {
         if (value.isNull())

@@ -191,6 +191,7 @@ private slots:
     void launcherHearsTheStartIsOver();
     void environmentChangesOnlyBeforeThreadsRun();
     void fatalErrorInPlayIsACrash();
+    void eightBitScreenIsOnePlainLine_data();
     void eightBitScreenIsOnePlainLine();
 };
 
@@ -260,17 +261,34 @@ void StartTest::fatalErrorInPlayIsACrash()
 
 // As for a display that cannot be reached: no window, and no account of
 // Qt's failed painting.
+void StartTest::eightBitScreenIsOnePlainLine_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expectedLine");
+    const QString display = qEnvironmentVariable("DISPLAY");
+    QTest::newRow("English") << QStringLiteral(
+        "en") << QStringLiteral("Velmora cannot draw on the 8-bit screen of the display \"%1\".\n").arg(display);
+    // Told once the player's translations are in place.
+    QTest::newRow("German")
+        << QStringLiteral("de")
+        << QStringLiteral("Velmora kann auf dem 8-Bit-Bildschirm der Anzeige „%1“ nicht zeichnen.\n").arg(display);
+}
+
 void StartTest::eightBitScreenIsOnePlainLine()
 {
     if (qEnvironmentVariable("VELMORA_TEST_DEPTH") != QLatin1String("8"))
         QSKIP("the session's screen is not an 8-bit one (VELMORA_TEST_DEPTH)");
+    QFETCH(QString, language);
+    QFETCH(QString, expectedLine);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), language);
     QProcess program;
+    program.setProcessEnvironment(environment);
     program.start(X11Harness::programPath(), {});
     QVERIFY(program.waitForFinished(static_cast<int>(kExitTimeout.count())));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
-    QCOMPARE(program.readAllStandardError(),
-             "Velmora cannot draw on the 8-bit screen of the display \"" + qgetenv("DISPLAY") + "\".\n");
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), expectedLine);
 }
 
 QTEST_GUILESS_MAIN(StartTest)

@@ -44,6 +44,24 @@ QString WinePrefix::path() const
     return folder_.filePath(QStringLiteral("prefix"));
 }
 
+bool WinePrefix::setLanguage(QProcessEnvironment& environment, const QString& locale) const
+{
+    const QString locales = folder_.filePath(QStringLiteral("locales"));
+    const QString name = locale + QStringLiteral(".UTF-8");
+    if (!QDir(locales).exists(name)
+        && !(QDir().mkpath(locales)
+             && harness::runTool(QStringLiteral("localedef"),
+                                 {QStringLiteral("-i"), locale, QStringLiteral("-c"), QStringLiteral("-f"),
+                                  QStringLiteral("UTF-8"), QDir(locales).filePath(name)},
+                                 nullptr, std::chrono::seconds(60))))
+        return false;
+    environment.insert(QStringLiteral("LOCPATH"), locales);
+    environment.insert(QStringLiteral("LANG"), name);
+    for (const char* overriding : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QLatin1String(overriding));
+    return true;
+}
+
 QString WinePrefix::driveC(const QString& path) const
 {
     return QDir(this->path()).filePath(QStringLiteral("drive_c/") + path);

@@ -29,6 +29,12 @@ public:
     // started from now on, as Windows' display scale does (120 for 125 %,
     // 144 for 150 %); false if Wine could not.
     [[nodiscard]] bool setDotsPerInch(int dotsPerInch) const;
+    // Sets the environment's language to locale ("de_DE", in UTF-8) as a
+    // desktop's LANG does, which Wine makes the interface language of its
+    // Windows. Wine reads the locale through the C library, from a folder of
+    // the prefix's own (LOCPATH) where it is made, so that the machine needs
+    // none installed; false if it could not be made.
+    [[nodiscard]] bool setLanguage(QProcessEnvironment& environment, const QString& locale) const;
     // Where a path of the prefix's drive C: lies on this side.
     QString driveC(const QString& path = {}) const;
 

@@ -1,8 +1,9 @@
 // The Windows installer under Wine, as a player's Windows runs it: silently
 // (/S) into Program Files, with a Start-menu entry and an entry in the list
 // of programs that holds what Windows shows of it; the installed program
-// starts and shows its board; its uninstaller takes it all away again. The steps run in order, on one
-// Windows of their own.
+// starts and shows its board; its uninstaller takes it all away again. The
+// steps run in order, on one Windows of their own. Started on a German
+// Windows, the installer speaks German.
 #include "GameMenu.h"
 #include "PlayedGame.h"
 #include "WinePrefix.h"
@@ -16,6 +17,11 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+QString installer()
+{
+    return QDir(WinePrefix::windowsBuild()).filePath(QStringLiteral("velmora-1.0.1-win64.exe"));
+}
 
 const QString kInstalledFolder = QStringLiteral("Program Files/Velmora");
 const QString kUninstallKey = QStringLiteral("HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velmora");
@@ -35,6 +41,7 @@ private slots:
     void uninstallEntryEstimatesTheSize();
     void installedProgramStartsAndEnds();
     void uninstallerTakesItAway();
+    void speaksTheWindowsLanguage();
 
 private:
     // The Start-menu entries of the game, for every user or this one.
@@ -46,11 +53,10 @@ private:
 
 void InstallerTest::initTestCase()
 {
-    const QString installer = QDir(WinePrefix::windowsBuild()).filePath(QStringLiteral("velmora-1.0.1-win64.exe"));
-    QVERIFY2(QFileInfo::exists(installer),
-             qPrintable(QStringLiteral("no installer %1 (tools/windows/build.sh makes it)").arg(installer)));
+    QVERIFY2(QFileInfo::exists(installer()),
+             qPrintable(QStringLiteral("no installer %1 (tools/windows/build.sh makes it)").arg(installer())));
     QVERIFY(wine_.create());
-    QCOMPARE(wine_.run({installer, QStringLiteral("/S")}, kInstallTimeout), 0);
+    QCOMPARE(wine_.run({installer(), QStringLiteral("/S")}, kInstallTimeout), 0);
     QVERIFY(wine_.waitUntilIdle(kInstallTimeout));
 }
 
@@ -142,6 +148,18 @@ void InstallerTest::uninstallerTakesItAway()
     QCOMPARE(startMenuEntries(), QStringList{});
     QVERIFY(!hasRegistryKey(kUninstallKey));
     QVERIFY(!hasRegistryKey(kVendorKey));
+}
+
+// The installer's pages in the language of the Windows it runs on: NSIS's
+// own texts, of the Modern UI language files the installer carries.
+void InstallerTest::speaksTheWindowsLanguage()
+{
+    QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
+    QVERIFY(wine_.setLanguage(german, QStringLiteral("de_DE")));
+    X11Harness x11;
+    QVERIFY(wine_.start(x11, installer(), german));
+    QTRY_COMPARE_WITH_TIMEOUT(X11Harness::windowName(x11.windowId()), QStringLiteral("Installation von Velmora"),
+                              30000);
 }
 
 QTEST_GUILESS_MAIN(InstallerTest)

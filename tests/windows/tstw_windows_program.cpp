@@ -4,8 +4,9 @@
 // driver, undo and redo by click, a game by keys alone, the Game menu by its
 // key, the About box's links handed to the desktop through Wine, Exit; two
 // games at once, each its own; without its Drop.wav, silence and no
-// complaint, until the file is back; and started from a Wayland desktop, the
-// same window and nothing said.
+// complaint, until the file is back; started from a Wayland desktop, the
+// same window and nothing said; and in the language of the Windows it runs
+// on.
 #include "AudioRecorder.h"
 #include "BoardPixels.h"
 #include "GameMenu.h"
@@ -70,6 +71,7 @@ private slots:
     void twoGamesAtOnceEachKeepTheirOwn();
     void silentWithoutDropWavUntilItIsBack();
     void startsQuietlyFromAWaylandDesktop();
+    void followsTheWindowsLanguage();
 
 private:
     // The program of a copy of the deploy folder.
@@ -337,6 +339,27 @@ void WindowsProgramTest::startsQuietlyFromAWaylandDesktop()
     QVERIFY(x11_->waitForExit(20s));
     QCOMPARE(x11_->process().exitCode(), 0);
     QCOMPARE(x11_->errorOutput(), QByteArray());
+}
+
+// On a German Windows, the game speaks German.
+void WindowsProgramTest::followsTheWindowsLanguage()
+{
+    cleanup();
+    QProcessEnvironment german = desktop_.environment();
+    QVERIFY(wine_.setLanguage(german, QStringLiteral("de_DE")));
+    x11_ = std::make_unique<X11Harness>();
+    QVERIFY(wine_.start(*x11_, program(deployed_), german));
+    // German's access key of the Game menu, and of its Instructions.
+    QVERIFY(x11_->activateWindow());
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("alt+s")));
+    const QString menu = x11_->waitForWindow();
+    QVERIFY(!menu.isEmpty());
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("a")));
+    const QString box = x11_->waitForWindow(QStringLiteral("Velmora-Spielanleitung"));
+    QVERIFY(!box.isEmpty());
+    QVERIFY(X11Harness::waitForFocus(box));
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("Return")));
+    QVERIFY(x11_->waitUntilClosed(box));
 }
 
 QTEST_GUILESS_MAIN(WindowsProgramTest)
