@@ -43,10 +43,39 @@ void LinkLabel::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
+bool LinkLabel::opensLink(const QKeyEvent* key)
+{
+    const bool opens = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+    return opens && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// With a screen reader, the accessibility bridge holds each key until the
+// reader has looked at it, and then delivers a copy that carries no time,
+// in which a held key's repeat cannot be told from a new press. The link
+// acts on its keys when they are first offered, with their time, and passes
+// over their delivery. Keypad keys may be the reader's commands and wait
+// for it.
+bool LinkLabel::event(QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride)
+        return QLabel::event(event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!opensLink(key) || key->modifiers().testFlag(Qt::KeypadModifier))
+        return QLabel::event(event);
+    // No shortcut of the dialog's takes it instead.
+    event->accept();
+    // The bridge's copy is offered once more on its way, without a time.
+    if (key->timestamp() == 0)
+        return true;
+    ++keysActedEarly_;
+    if (!platform::isRepeatedPress(key))
+        emit click();
+    return true;
+}
+
 void LinkLabel::keyPressEvent(QKeyEvent* event)
 {
-    const bool opens = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
-    if (!opens || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    if (!opensLink(event)) {
         // Escape and the rest go on to the dialog.
         QLabel::keyPressEvent(event);
         return;
@@ -54,6 +83,10 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
     // Taken, the repeats too, so that Return does not press the dialog's
     // default button instead.
     event->accept();
+    if (keysActedEarly_ > 0) {
+        --keysActedEarly_;
+        return;
+    }
     if (!platform::isRepeatedPress(event))
         emit click();
 }

@@ -24,6 +24,7 @@ signals:
     void click();
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -31,5 +32,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static bool opensLink(const QKeyEvent* key);
+
     bool leftButtonDown_ = false;
+    // Keys acted on when first offered, whose delivery is still to come.
+    int keysActedEarly_ = 0;
 };

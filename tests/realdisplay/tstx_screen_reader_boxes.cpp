@@ -108,17 +108,20 @@ void ScreenReaderBoxesTest::menuAndBoxesAreToldByKeyboard()
     QVERIFY(keyThenHear(QStringLiteral("shift+Tab"), kMailLink));
     QVERIFY(keyThenHear(QStringLiteral("shift+Tab"), kWebLink));
 
-    // Return opens the web page and leaves the box open on its link; Space
-    // opens the e-mail address.
+    // Return opens the web page and leaves the box open on its link; Space,
+    // held long enough for the X server to repeat it many times, opens the
+    // e-mail address once.
     QVERIFY(X11Harness::pressKeys(QStringLiteral("Return")));
     QVERIFY(QTest::qWaitFor([this] { return !desktop_.opened().isEmpty(); }, 20'000));
     QVERIFY(keyThenHear(QStringLiteral("Tab"), kMailLink));
-    QVERIFY(X11Harness::pressKeys(QStringLiteral("space")));
+    QVERIFY(harness::runTool(QStringLiteral("xdotool"),
+                             {QStringLiteral("keydown"), QStringLiteral("space"), QStringLiteral("sleep"),
+                              QStringLiteral("1.5"), QStringLiteral("keyup"), QStringLiteral("space")}));
     QVERIFY(QTest::qWaitFor([this] { return desktop_.opened().size() >= 2; }, 20'000));
     QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("Velmora frame")));
     QVERIFY(backOnTheBoard());
-    // By the time the box has closed, a second opening from either key would
-    // have come too.
+    // By the time the box has closed, a second opening from either key, or
+    // from the held key's repeats, would have come too.
     QCOMPARE(desktop_.opened(),
              (QStringList{QStringLiteral("[" VELMORA_WEB_ADDRESS "]"),
                           QStringLiteral("[mailto:" VELMORA_EMAIL_ADDRESS "]")}));
