@@ -49,27 +49,18 @@ bool LinkLabel::opensLink(const QKeyEvent* key)
     return opens && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-// With a screen reader, the accessibility bridge holds each key until the
-// reader has looked at it, and then delivers a copy that carries no time,
-// in which a held key's repeat cannot be told from a new press. The link
-// acts on its keys when they are first offered, with their time, and passes
-// over their delivery. Keypad keys may be the reader's commands and wait
-// for it.
+// A link's key opens it as soon as the toolkit offers it, with its time:
+// the screen reader's copy of it has none, and a held key's repeat in it
+// cannot be told from a new press.
 bool LinkLabel::event(QEvent* event)
 {
     if (event->type() != QEvent::ShortcutOverride)
         return QLabel::event(event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (!opensLink(key) || key->modifiers().testFlag(Qt::KeypadModifier))
+    if (!earlyKeys_.offered(key, [this, key] { return actOn(key); }))
         return QLabel::event(event);
     // No shortcut of the dialog's takes it instead.
     event->accept();
-    // The bridge's copy is offered once more on its way, without a time.
-    if (key->timestamp() == 0)
-        return true;
-    ++keysActedEarly_;
-    if (!platform::isRepeatedPress(key))
-        emit click();
     return true;
 }
 
@@ -83,12 +74,17 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
     // Taken, the repeats too, so that Return does not press the dialog's
     // default button instead.
     event->accept();
-    if (keysActedEarly_ > 0) {
-        --keysActedEarly_;
-        return;
-    }
-    if (!platform::isRepeatedPress(event))
+    if (!earlyKeys_.delivered(event))
+        actOn(event);
+}
+
+bool LinkLabel::actOn(const QKeyEvent* key)
+{
+    if (!opensLink(key))
+        return false;
+    if (!platform::isRepeatedPress(key))
         emit click();
+    return true;
 }
 
 void LinkLabel::paintEvent(QPaintEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/window/EarlyKeys.h"
+
 #include <QLabel>
 
 class QKeyEvent;
@@ -33,8 +35,10 @@ protected:
 
 private:
     static bool opensLink(const QKeyEvent* key);
+    // A click for a key that opens the link, but not for its repeat; false
+    // for any other key.
+    bool actOn(const QKeyEvent* key);
 
     bool leftButtonDown_ = false;
-    // Keys acted on when first offered, whose delivery is still to come.
-    int keysActedEarly_ = 0;
+    platform::EarlyKeys earlyKeys_;
 };

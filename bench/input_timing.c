@@ -21,21 +21,15 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 
+#include "drawing_wait.h"
+
 #include <math.h>
-#include <poll.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
 
 enum { kQuietMs = 200, kMotionSpacingUs = 9000, kDropSteps = 8 };
-
-static double nowMs(void)
-{
-    struct timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return (double)now.tv_sec * 1e3 + (double)now.tv_nsec / 1e6;
-}
 
 static void pause_us(long microseconds)
 {
@@ -63,20 +57,10 @@ static void forgetDamage(Display* display)
 static double lastDrawnAfter(Display* display, int damageEvent, Window window, double since)
 {
     double last = -1;
-    for (;;) {
-        const double left = (last < 0 ? since : last) + kQuietMs - nowMs();
-        if (left <= 0)
-            return last < 0 ? -1 : last - since;
-        if (XPending(display) == 0) {
-            struct pollfd connection = {ConnectionNumber(display), POLLIN, 0};
-            poll(&connection, 1, (int)left + 1);
-            continue;
-        }
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type == damageEvent + XDamageNotify && ((XDamageNotifyEvent*)&event)->drawable == window)
-            last = nowMs();
-    }
+    XDamageNotifyEvent drawn;
+    while (nextDrawing(display, damageEvent, window, (last < 0 ? since : last) + kQuietMs, &drawn))
+        last = monotonicMs();
+    return last < 0 ? -1 : last - since;
 }
 
 int main(int argc, char* argv[])
@@ -102,10 +86,10 @@ int main(int argc, char* argv[])
         pause_us(100000);
         XTestFakeButtonEvent(display, 1, True, CurrentTime);
         XFlush(display);
-        const double start = nowMs();
+        const double start = monotonicMs();
         long motions = 0;
         /* One turn a second. */
-        for (double elapsed = 0; elapsed < seconds * 1e3; elapsed = nowMs() - start) {
+        for (double elapsed = 0; elapsed < seconds * 1e3; elapsed = monotonicMs() - start) {
             const double angle = 2 * M_PI * elapsed / 1e3;
             moveTo(display, x + (int)lround(radius * (cos(angle) - 1)), y + (int)lround(radius * sin(angle)));
             ++motions;
@@ -132,7 +116,7 @@ int main(int argc, char* argv[])
         }
         pause_us(150000);
         forgetDamage(display);
-        const double released = nowMs();
+        const double released = monotonicMs();
         XTestFakeButtonEvent(display, 1, False, CurrentTime);
         XFlush(display);
         printf("%.3f\n", lastDrawnAfter(display, damageEvent, window, released));
@@ -145,7 +129,7 @@ int main(int argc, char* argv[])
             return 2;
         }
         forgetDamage(display);
-        const double pressed = nowMs();
+        const double pressed = monotonicMs();
         XTestFakeKeyEvent(display, code, True, CurrentTime);
         XTestFakeKeyEvent(display, code, False, CurrentTime);
         XFlush(display);

@@ -20,6 +20,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
+#include "drawing_wait.h"
+
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -35,11 +37,6 @@ enum { kMaxWindows = 256, kTimeoutMs = 20000, kPollSliceMs = 100 };
 /* A frame is over once the window has not been drawn on for this long; a
  * window that draws nothing this long after its map has drawn nothing. */
 enum { kQuietAfterFrameMs = 300 };
-
-static double millisecondsBetween(struct timespec from, struct timespec to)
-{
-    return (double)(to.tv_sec - from.tv_sec) * 1e3 + (double)(to.tv_nsec - from.tv_nsec) / 1e6;
-}
 
 /* A window that is gone by the time it is looked at (Wine maps and
  * destroys windows of its own at once) raises an X error; Xlib's default
@@ -118,8 +115,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     if (pid == 0) {
-        struct timespec start;
-        clock_gettime(CLOCK_MONOTONIC, &start);
+        const double start = monotonicMs();
         if (write(startPipe[1], &start, sizeof start) != (ssize_t)sizeof start)
             _exit(127);
         execvp(argv[1], argv + 1);
@@ -127,7 +123,7 @@ int main(int argc, char* argv[])
         _exit(127);
     }
     close(startPipe[1]);
-    struct timespec start;
+    double start;
     if (read(startPipe[0], &start, sizeof start) != (ssize_t)sizeof start) {
         fprintf(stderr, "map_waiter: %s did not start\n", argv[1]);
         return 2;
@@ -142,13 +138,11 @@ int main(int argc, char* argv[])
     Window created[kMaxWindows];
     int createdCount = 0;
     int mapped = 0;
-    struct timespec mapTime;
+    double mapMs = 0;
     Window mappedWindow = None;
     while (!mapped) {
         if (XPending(display) == 0) {
-            struct timespec now;
-            clock_gettime(CLOCK_MONOTONIC, &now);
-            const int timedOut = millisecondsBetween(start, now) > kTimeoutMs;
+            const int timedOut = monotonicMs() - start > kTimeoutMs;
             if (timedOut)
                 kill(pid, SIGKILL);
             if (waitpid(pid, NULL, timedOut ? 0 : WNOHANG) == pid) {
@@ -168,7 +162,7 @@ int main(int argc, char* argv[])
             XDamageCreate(display, event.xcreatewindow.window, XDamageReportRawRectangles);
             XFlush(display);
         } else if (event.type == MapNotify && event.xmap.event == root) {
-            clock_gettime(CLOCK_MONOTONIC, &mapTime);
+            mapMs = monotonicMs();
             for (int i = 0; i < createdCount && !mapped; ++i)
                 mapped = created[i] == event.xmap.window && belongsTo(display, event.xmap.window, pid);
             if (mapped)
@@ -185,36 +179,18 @@ int main(int argc, char* argv[])
     /* The first frame: every rectangle drawn on the window from its map
      * until it has been quiet a while. */
     double firstMs = -1, lastMs = -1, damagedArea = 0;
-    for (;;) {
-        struct timespec now;
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        const double sinceMap = millisecondsBetween(mapTime, now);
-        const double quietFrom = lastMs < 0 ? 0 : lastMs;
-        const double left = quietFrom + kQuietAfterFrameMs - sinceMap;
-        if (left <= 0)
-            break;
-        if (XPending(display) == 0) {
-            struct pollfd connection = {ConnectionNumber(display), POLLIN, 0};
-            poll(&connection, 1, (int)left + 1);
-            continue;
-        }
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type != damageEvent + XDamageNotify)
-            continue;
-        const XDamageNotifyEvent* damage = (const XDamageNotifyEvent*)&event;
-        if (damage->drawable != mappedWindow)
-            continue;
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        lastMs = millisecondsBetween(mapTime, now);
+    XDamageNotifyEvent drawn;
+    while (nextDrawing(display, damageEvent, mappedWindow, mapMs + (lastMs < 0 ? 0 : lastMs) + kQuietAfterFrameMs,
+                       &drawn)) {
+        lastMs = monotonicMs() - mapMs;
         if (firstMs < 0)
             firstMs = lastMs;
-        damagedArea += (double)damage->area.width * damage->area.height;
+        damagedArea += (double)drawn.area.width * drawn.area.height;
         if (trace)
-            fprintf(stderr, "map_waiter: %.3f ms drawn %dx%d+%d+%d\n", lastMs, damage->area.width, damage->area.height,
-                    damage->area.x, damage->area.y);
+            fprintf(stderr, "map_waiter: %.3f ms drawn %dx%d+%d+%d\n", lastMs, drawn.area.width, drawn.area.height,
+                    drawn.area.x, drawn.area.y);
     }
-    printf("%d %.3f %.3f %.3f %.3f %.2f\n", (int)pid, millisecondsBetween(start, mapTime), cpuAtMap, firstMs, lastMs,
+    printf("%d %.3f %.3f %.3f %.3f %.2f\n", (int)pid, mapMs - start, cpuAtMap, firstMs, lastMs,
            windowArea > 0 ? damagedArea / windowArea : 0);
     fflush(stdout);
     XCloseDisplay(display);

@@ -7,16 +7,6 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <algorithm>
-
-namespace {
-
-bool isReaderModifier(int key)
-{
-    return key == Qt::Key_Insert || key == Qt::Key_CapsLock;
-}
-
-}
 
 KeyboardPlay::KeyboardPlay(frmVelmora* window)
         : QObject(window), window_(window), cursor_(new KeyboardCursor(window->client()))
@@ -29,44 +19,21 @@ KeyboardPlay::KeyboardPlay(frmVelmora* window)
     connect(window, &frmVelmora::moveRedone, this, &KeyboardPlay::putDownForTheBoardsChange);
 }
 
-KeyboardPlay::KeySeen KeyboardPlay::seen(const QKeyEvent* key)
-{
-    return {key->key(), key->modifiers(), key->isAutoRepeat()};
-}
-
-// With a screen reader, the accessibility bridge holds every key it is
-// delivered until the reader has looked at it, which takes the reader as
-// long as it is busy with the news of the key before: up to a tenth of a
-// second on each move. The board acts on its keys when they are first
-// offered instead, and passes over their delivery. Keypad keys, and keys
-// pressed with the reader's own modifier, may be the reader's commands and
-// wait for it.
+// The board acts on its keys as soon as the toolkit offers them, before a
+// screen reader has looked at them: busy with the news of the key before,
+// the reader would hold each one up to a tenth of a second.
 bool KeyboardPlay::keyOffered(const QKeyEvent* key)
 {
-    // The bridge delivers its own copy of the key, which carries no time and
-    // is offered once more on its way.
-    if (key->timestamp() == 0 && std::find(actedEarly_.begin(), actedEarly_.end(), seen(key)) != actedEarly_.end())
-        return true;
-    // The reader keeps its modifier's release to itself, so the key right
-    // after the modifier is taken to be pressed with it.
-    const bool afterReaderModifier = readerModifierPressed_;
-    readerModifierPressed_ = isReaderModifier(key->key());
-    if (afterReaderModifier || key->modifiers().testFlag(Qt::KeypadModifier) || !boardKey(key))
-        return false;
-    actedEarly_.push_back(seen(key));
-    drawNow();
-    return true;
+    return earlyKeys_.offered(key, [this, key] { return actOn(key); });
 }
 
 bool KeyboardPlay::keyDelivered(const QKeyEvent* key)
 {
-    // Deliveries keep the order of the keys; one that the reader kept for
-    // itself never comes, and the keys acted on before it are passed over.
-    const auto early = std::find(actedEarly_.begin(), actedEarly_.end(), seen(key));
-    if (early != actedEarly_.end()) {
-        actedEarly_.erase(actedEarly_.begin(), early + 1);
-        return true;
-    }
+    return earlyKeys_.delivered(key) || actOn(key);
+}
+
+bool KeyboardPlay::actOn(const QKeyEvent* key)
+{
     if (!boardKey(key))
         return false;
     drawNow();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "board/KeyboardStep.h"
+#include "platform/window/EarlyKeys.h"
 
 #include <QObject>
 #include <cstdint>
-#include <vector>
 
 class KeyboardCursor;
 class QKeyEvent;
@@ -43,15 +43,9 @@ signals:
     void pickUpDropped();
 
 private:
-    struct KeySeen {
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        bool autoRepeat;
-        bool operator==(const KeySeen&) const = default;
-    };
-    static KeySeen seen(const QKeyEvent* key);
-
-    // The board's own keys; false for a key the board does not take.
+    // The board's own keys, drawn at once; false for a key the board does
+    // not take.
+    bool actOn(const QKeyEvent* key);
     bool boardKey(const QKeyEvent* key);
     void stepCursor(board::Direction direction);
     // True when the marble jumped.
@@ -63,11 +57,7 @@ private:
 
     frmVelmora* window_;
     KeyboardCursor* cursor_;
-    // The keys acted on when offered, whose delivery is still to come.
-    std::vector<KeySeen> actedEarly_;
-    // The last key offered was a screen reader's own modifier: the next one
-    // may be the reader's command.
-    bool readerModifierPressed_ = false;
+    platform::EarlyKeys earlyKeys_;
     // The arrow that made the last jump, held down and repeating.
     int jumpArrowHeld_ = 0;
 };

@@ -97,6 +97,9 @@ private slots:
     void focusStartsOnOkAndTabReachesTheLinks();
     void linkKeys_data();
     void linkKeys();
+    void linkKeyHeldBackByAScreenReaderOpensOnce();
+    void linkKeyAfterTheReadersModifierWaitsForTheReader_data();
+    void linkKeyAfterTheReadersModifierWaitsForTheReader();
     void focusFrameOnlyForTheKeyboard_data();
     void focusFrameOnlyForTheKeyboard();
     void oneFocusToAScreenReader();
@@ -551,6 +554,74 @@ void tst_About::linkKeys()
         QCOMPARE(okPressed.count(), 0);
         QVERIFY(box->isVisible());
         QCOMPARE(textColour(link), kBlue);
+    });
+}
+
+// With a screen reader, Qt's bridge keeps the key from the link until the
+// reader has seen it, then offers and delivers a copy of it without a time;
+// the link opens when the key is first offered, and once only, a held key's
+// repeats included.
+void tst_About::linkKeyHeldBackByAScreenReaderOpensOnce()
+{
+    whileAboutBoxShown([&](QDialog* box) {
+        QWidget* link = control(box, "lblWww");
+        QVERIFY(link);
+        link->setFocus(Qt::TabFocusReason);
+        for (const bool repeat : {false, true}) {
+            QKeyEvent offered(QEvent::ShortcutOverride, Qt::Key_Space, Qt::NoModifier, QString(), repeat);
+            offered.setTimestamp(repeat ? 1500 : 1000);
+            QApplication::sendEvent(link, &offered);
+            QVERIFY(offered.isAccepted());
+            QCOMPARE(files_.size(), 1);
+            for (const QEvent::Type copy : {QEvent::ShortcutOverride, QEvent::KeyPress}) {
+                QKeyEvent bridgesCopy(copy, Qt::Key_Space, Qt::NoModifier, QString(), repeat);
+                QApplication::sendEvent(link, &bridgesCopy);
+            }
+            QCOMPARE(files_.size(), 1);
+        }
+        // The next press is a press of its own.
+        QTest::keyClick(link, Qt::Key_Return);
+        QCOMPARE(files_.size(), 2);
+    });
+}
+
+void tst_About::linkKeyAfterTheReadersModifierWaitsForTheReader_data()
+{
+    QTest::addColumn<Qt::Key>("modifier");
+    QTest::addColumn<bool>("passedOn");
+    QTest::newRow("Insert, passed on") << Qt::Key_Insert << true;
+    QTest::newRow("Insert, the reader's command") << Qt::Key_Insert << false;
+    QTest::newRow("Caps Lock, the reader's command") << Qt::Key_CapsLock << false;
+}
+
+// Insert+Space may be the screen reader's own command (Orca's preferences):
+// the link leaves the Space to the reader, and opens only if the reader
+// passes it on.
+void tst_About::linkKeyAfterTheReadersModifierWaitsForTheReader()
+{
+    QFETCH(Qt::Key, modifier);
+    QFETCH(bool, passedOn);
+
+    whileAboutBoxShown([&](QDialog* box) {
+        QWidget* link = control(box, "lblWww");
+        QVERIFY(link);
+        link->setFocus(Qt::TabFocusReason);
+        for (const Qt::Key pressed : {modifier, Qt::Key_Space}) {
+            QKeyEvent offered(QEvent::ShortcutOverride, pressed, Qt::NoModifier);
+            offered.setTimestamp(1000);
+            QApplication::sendEvent(link, &offered);
+        }
+        QCOMPARE(files_.size(), 0);
+        if (passedOn) {
+            QKeyEvent delivered(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+            QApplication::sendEvent(link, &delivered);
+        }
+        QCOMPARE(files_.size(), passedOn ? 1 : 0);
+        // The key after that is the link's at once again.
+        QKeyEvent next(QEvent::ShortcutOverride, Qt::Key_Space, Qt::NoModifier);
+        next.setTimestamp(2000);
+        QApplication::sendEvent(link, &next);
+        QCOMPARE(files_.size(), passedOn ? 2 : 1);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/startup/StartupNotification.h"
 
+#include "platform/window/NativeWindowFollower.h"
 #include "platform/window/X11Connection.h"
 
 #include <QEvent>
@@ -52,39 +53,27 @@ void sendStartupMessage(xcb_connection_t* connection, xcb_window_t window, const
 
 // Puts the id on the window just before it is first mapped, where the
 // window manager looks for the time of the launch, and says the start is
-// over once the window is on the screen; then goes away.
-class StartupCompletion : public QObject {
+// over once the window is on the screen.
+class StartupCompletion : public NativeWindowFollower {
 public:
-    StartupCompletion(QWidget* window, QByteArray id) : QObject(window), window_(window), id_(std::move(id))
-    {
-        window->installEventFilter(this);
-    }
+    StartupCompletion(QWidget* window, QByteArray id) : NativeWindowFollower(window), id_(std::move(id)) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool nativeWindowEvent(QEvent* event) override
     {
-        // The native window exists once the widget is being shown; its own
-        // show comes last, just before it is mapped.
-        if (watched == window_ && event->type() == QEvent::Show) {
-            window_->removeEventFilter(this);
-            window_->windowHandle()->installEventFilter(this);
-        } else if (watched == window_->windowHandle()) {
-            xcb_connection_t* connection = x11Connection();
-            const auto window = static_cast<xcb_window_t>(window_->winId());
-            if (event->type() == QEvent::Show) {
-                xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, x11Atom(connection, "_NET_STARTUP_ID"),
-                                    x11Atom(connection, "UTF8_STRING"), 8, std::uint32_t(id_.size()), id_.constData());
-            } else if (event->type() == QEvent::Expose && window_->windowHandle()->isExposed()) {
-                sendStartupMessage(connection, window, "remove: ID=" + messageValue(id_));
-                watched->removeEventFilter(this);
-                deleteLater();
-            }
+        xcb_connection_t* connection = x11Connection();
+        const auto native = static_cast<xcb_window_t>(window()->winId());
+        if (event->type() == QEvent::Show) {
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native, x11Atom(connection, "_NET_STARTUP_ID"),
+                                x11Atom(connection, "UTF8_STRING"), 8, std::uint32_t(id_.size()), id_.constData());
+        } else if (event->type() == QEvent::Expose && window()->windowHandle()->isExposed()) {
+            sendStartupMessage(connection, native, "remove: ID=" + messageValue(id_));
+            return true;
         }
         return false;
     }
 
 private:
-    QWidget* window_;
     QByteArray id_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/window/CentredPlacement.h"
 
 #include "platform/window/CompositorDialog.h"
+#include "platform/window/NativeWindowFollower.h"
 #include "platform/window/WindowPlace.h"
 
 #include <QEvent>
@@ -63,63 +64,50 @@ void moveFrame(QWidget* window, const WindowPlace& place, QPoint topLeft)
 // Places the window just before it is first mapped, when its size and the
 // hints that decide its frame are final (a message box sizes itself as it is
 // shown); once it is framed on the screen, moves it where it belongs if the
-// window manager put it elsewhere, and goes away.
-class WindowPlacement : public QObject {
+// window manager put it elsewhere.
+class WindowPlacement : public NativeWindowFollower {
 public:
     WindowPlacement(QWidget* window, Placement placement)
-            : QObject(window), window_(window), placement_(std::move(placement))
+            : NativeWindowFollower(window), placement_(std::move(placement))
     {
         // A window that asks for no frame is placed at once, before its
         // native window exists: Qt then has its place right from the start.
         if (window->windowFlags().testFlag(Qt::FramelessWindowHint))
             window->move(placement_.frameTopLeft(window->size()));
-        window->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool nativeWindowEvent(QEvent* event) override
     {
-        // The native window exists once the widget is being shown; its own
-        // show comes last, just before it is mapped.
-        if (watched == window_ && event->type() == QEvent::Show) {
-            window_->removeEventFilter(this);
-            window_->windowHandle()->installEventFilter(this);
-        } else if (watched == window_->windowHandle()) {
-            if (event->type() == QEvent::Show && !window_->windowFlags().testFlag(Qt::FramelessWindowHint))
-                placeBeforeMap();
-            else if ((event->type() == QEvent::Expose || event->type() == QEvent::Move) && checkOnScreen()) {
-                watched->removeEventFilter(this);
-                deleteLater();
-            }
-        }
-        return false;
+        if (event->type() == QEvent::Show && !window()->windowFlags().testFlag(Qt::FramelessWindowHint))
+            placeBeforeMap();
+        return (event->type() == QEvent::Expose || event->type() == QEvent::Move) && checkOnScreen();
     }
 
 private:
     void placeBeforeMap()
     {
-        const QMargins frame = frameBeforeShow(window_);
-        const QPoint topLeft = placement_.frameTopLeft(window_->size().grownBy(frame));
+        const QMargins frame = frameBeforeShow(window());
+        const QPoint topLeft = placement_.frameTopLeft(window()->size().grownBy(frame));
         // By its client area's place, which Qt tells the window manager is
         // meant as such, whatever frame the manager adds.
-        window_->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window_->size()));
+        window()->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window()->size()));
     }
 
     // Whether the window has been found framed, and then put in its place.
     bool checkOnScreen()
     {
-        if (!window_->windowHandle()->isExposed())
+        if (!window()->windowHandle()->isExposed())
             return false;
-        const WindowPlace place = placeOnScreen(window_);
-        if (!isFramed(place, window_))
+        const WindowPlace place = placeOnScreen(window());
+        if (!isFramed(place, window()))
             return false;
         const QPoint wanted = placement_.frameTopLeft(place.frame.size());
         if (place.frame.topLeft() != wanted)
-            moveFrame(window_, place, wanted);
+            moveFrame(window(), place, wanted);
         return true;
     }
 
-    QWidget* window_;
     Placement placement_;
 };
 

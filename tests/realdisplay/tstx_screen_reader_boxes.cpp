@@ -1,7 +1,8 @@
 // The Game menu and the two boxes by keyboard alone with the screen reader
 // Orca running, as a blind player meets them: what Orca says when the menu
 // opens and as the keys move in the menu bar, the About box's links reached
-// by Tab and opened by Return and Space, and the way back to the board.
+// by Tab and opened by Return and Space but not by Orca's Insert+Space, and
+// the way back to the board.
 #include "RecordingOpener.h"
 #include "SpeechLog.h"
 #include "ToolRun.h"
@@ -107,6 +108,17 @@ void ScreenReaderBoxesTest::menuAndBoxesAreToldByKeyboard()
     QVERIFY(keyThenHear(QStringLiteral("Tab"), QStringLiteral("OK push button")));
     QVERIFY(keyThenHear(QStringLiteral("shift+Tab"), kMailLink));
     QVERIFY(keyThenHear(QStringLiteral("shift+Tab"), kWebLink));
+
+    // Insert+Space is Orca's own command, which the link leaves to Orca:
+    // Orca's preferences open on their General page, Escape closes them, and
+    // the pages opened, counted below, are only those of Return and Space.
+    QVERIFY(harness::runTool(QStringLiteral("xdotool"),
+                             {QStringLiteral("keydown"), QStringLiteral("Insert"), QStringLiteral("sleep"),
+                              QStringLiteral("0.3"), QStringLiteral("key"), QStringLiteral("space"),
+                              QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("keyup"),
+                              QStringLiteral("Insert")}));
+    QVERIFY(speech_->waitFor(QStringLiteral("General page tab")));
+    QVERIFY(keyThenHear(QStringLiteral("Escape"), kWebLink));
 
     // Return opens the web page and leaves the box open on its link; Space,
     // held long enough for the X server to repeat it many times, opens the
