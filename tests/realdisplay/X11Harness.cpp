@@ -112,6 +112,28 @@ QString describeWindows(const QStringList& windows)
     return described.isEmpty() ? QStringLiteral("none") : described.join(QStringLiteral(", "));
 }
 
+// Where each thread of a process that should have ended waits, as the
+// kernel tells it: its name, its state and the kernel function it sleeps
+// in. A quit that was lost leaves the main thread polling in its event
+// loop; an ending held up by a thread leaves it in a futex, beside the
+// thread it waits for.
+QString threadWaits(qint64 processId)
+{
+    const QString tasksFolder = QStringLiteral("/proc/%1/task").arg(processId);
+    QStringList waits;
+    for (const QString& task : QDir(tasksFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const auto read = [&](const char* name) {
+            QFile file(tasksFolder + QLatin1Char('/') + task + QLatin1Char('/') + QLatin1String(name));
+            return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).trimmed() : QString();
+        };
+        // The state follows the name in brackets, which may hold blanks.
+        const QString status = read("stat");
+        const QString state = status.mid(status.lastIndexOf(QLatin1Char(')')) + 2, 1);
+        waits << QStringLiteral("%1 %2 %3").arg(read("comm"), state, read("wchan"));
+    }
+    return waits.isEmpty() ? QStringLiteral("none") : waits.join(QStringLiteral(", "));
+}
+
 }
 
 QString X11Harness::windowName(const QString& windowId)
@@ -452,8 +474,9 @@ bool X11Harness::waitForExit(std::chrono::milliseconds timeout)
 {
     if (process_.state() == QProcess::NotRunning || process_.waitForFinished(static_cast<int>(timeout.count())))
         return true;
-    qWarning("the program still runs after %d ms, with these windows on the screen: %s", int(timeout.count()),
-             qPrintable(describeWindows(visibleWindows())));
+    qWarning("the program still runs after %d ms, with these windows on the screen: %s; its threads wait in: %s",
+             int(timeout.count()), qPrintable(describeWindows(visibleWindows())),
+             qPrintable(threadWaits(process_.processId())));
     return false;
 }
 
