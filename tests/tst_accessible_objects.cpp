@@ -3,6 +3,7 @@
 // Qt's accessibility interfaces without a bus.
 #include "board/KeyboardCursor.h"
 #include "board/accessible/AccessibleFactory.h"
+#include "platform/accessibility/ReaderNews.h"
 #include "support/Play.h"
 
 #include <QAccessible>
@@ -46,6 +47,7 @@ private slots:
     void focusFollowsTheCursor();
     void noticeCarriesTheNews_data();
     void noticeCarriesTheNews();
+    void focusedHoleHoldsItsNews();
     void menuItems_data();
     void menuItems();
     void menusAreNamedByTheirTitles_data();
@@ -214,6 +216,44 @@ void tst_accessible_objects::noticeCarriesTheNews()
     QTRY_COMPARE(notice->text(QAccessible::Name), news);
     // Told, never drawn.
     QVERIFY(notice->state().invisible);
+    // With no focus on the board, the news waits on the cursor's hole for
+    // the focus to come back and read it, where readers hear it so.
+    QCOMPARE(holeOf(*window_, window_->cursor()->point())->text(QAccessible::Description),
+             platform::kReaderNewsIsDescription ? news : QString());
+}
+
+void tst_accessible_objects::focusedHoleHoldsItsNews()
+{
+    if (!platform::kReaderNewsIsDescription)
+        QSKIP("This desktop's readers hear the news from the notice alone");
+    window_->show();
+    window_->activateWindow();
+    window_->client()->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    const auto descriptions = [this] {
+        QStringList all;
+        for (int point = 0; point < board::kPointCount; ++point) {
+            if (QAccessibleInterface* hole = holeOf(*window_, point))
+                all << hole->text(QAccessible::Description);
+        }
+        all.removeAll(QString());
+        return all;
+    };
+    // The first key shows the cursor and reads its hole, the next one says
+    // why it changes nothing.
+    QTest::keyClick(window_->client(), Qt::Key_Space);
+    QTRY_COMPARE(holeOf(*window_, 24)->text(QAccessible::Description), QStringLiteral("D4, empty"));
+    QTest::keyClick(window_->client(), Qt::Key_Space);
+    QTRY_COMPARE(holeOf(*window_, 24)->text(QAccessible::Description), QStringLiteral("No marble on D4 to pick up"));
+    QCOMPARE(descriptions().size(), 1);
+    // The cursor moves on: the news is over, and the next hole has none.
+    QTest::keyClick(window_->client(), Qt::Key_Left);
+    QTRY_VERIFY(descriptions().isEmpty());
+    QTest::keyClick(window_->client(), Qt::Key_Space);
+    QTRY_COMPARE(holeOf(*window_, 23)->text(QAccessible::Description), QStringLiteral("C4, marble, picked up"));
+    // Once the focus is elsewhere, coming back must not read it again.
+    window_->client()->clearFocus();
+    QVERIFY(descriptions().isEmpty());
 }
 
 void tst_accessible_objects::menuItems_data()

@@ -5,6 +5,7 @@
 #include "board/accessible/Announcements.h"
 #include "board/accessible/BoardInterface.h"
 #include "board/frmVelmora.h"
+#include "platform/accessibility/ReaderNews.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -29,7 +30,7 @@ BoardNarrator::BoardNarrator(frmVelmora* window)
     connect(keyboard, &KeyboardPlay::pickUpDropped, this, [this] {
         putDown_ = true;
         rereadHole_ = true;
-        sayNoticeSoon();
+        sayNewsSoon();
     });
     connect(keyboard, &KeyboardPlay::jumpRefused, this, [this](std::int16_t source, Direction direction) {
         announce(refusedJumpText(source, direction, window_->occupancy()));
@@ -44,8 +45,9 @@ BoardNarrator::BoardNarrator(frmVelmora* window)
     connect(window, &frmVelmora::newGameStarted, this, [this] {
         announce(newGameText());
         // New-Game is chosen from the menu, and the focus that comes back
-        // from it reads the hole.
+        // from it reads the hole, and with it the news.
         rereadHole_ = false;
+        withTheFocus_ = true;
     });
     connect(window, &frmVelmora::moveMade, this,
             [this](MoveRecord move) { announceMove(jumpText(move, window_->marblesLeft()), moveText(move)); });
@@ -63,18 +65,29 @@ bool BoardNarrator::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
         focusCursorHoleSoon();
+    if (event->type() == QEvent::FocusOut) {
+        readerFocus_ = kNoHole;
+        // When the focus comes back, a reader reads the hole's description
+        // with its name: news already told would be told again.
+        toldAt_ = kNoHole;
+    }
     return QObject::eventFilter(watched, event);
+}
+
+QString BoardNarrator::newsAt(std::int16_t point) const
+{
+    return platform::kReaderNewsIsDescription && point == toldAt_ ? told_ : QString();
 }
 
 void BoardNarrator::announce(const QString& text)
 {
     news_ << text;
-    sayNoticeSoon();
+    sayNewsSoon();
 }
 
-void BoardNarrator::sayNoticeSoon()
+void BoardNarrator::sayNewsSoon()
 {
-    QTimer::singleShot(0, this, &BoardNarrator::sayNotice);
+    QTimer::singleShot(0, this, &BoardNarrator::sayNews);
 }
 
 void BoardNarrator::announceMove(const QString& news, const QString& newsBeforeTheEnd)
@@ -103,7 +116,7 @@ QString BoardNarrator::cursorHoleName() const
     return holeName(cursor->point(), cursor->isPickedUp() ? Holds::PickedUp : Holds::Marble);
 }
 
-void BoardNarrator::sayNotice()
+void BoardNarrator::sayNews()
 {
     if (news_.isEmpty() && !putDown_ && !rereadHole_)
         return;
@@ -111,24 +124,39 @@ void BoardNarrator::sayNotice()
         news_ << putDownText();
     if (rereadHole_)
         news_ << cursorHoleName();
-    notice_->setText(news_.join(QStringLiteral(". ")));
+    told_ = news_.join(QStringLiteral(". "));
+    notice_->setText(told_);
     news_.clear();
     putDown_ = false;
     rereadHole_ = false;
-    QAccessibleEvent shown(notice_, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    // A reader speaks a description change of its own focus alone; a jump
+    // has moved the cursor on already, the reader's focus follows it after
+    // the news. With the focus elsewhere the news waits on the cursor's hole
+    // for the focus to come back and read it.
+    const bool withTheFocus = withTheFocus_ || readerFocus_ == kNoHole;
+    withTheFocus_ = false;
+    toldAt_ = withTheFocus ? window_->cursor()->point() : readerFocus_;
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window_->client());
+    platform::sayReaderNews(withTheFocus ? nullptr : board->child(BoardInterface::childIndexOf(toldAt_)),
+                            QAccessible::queryAccessibleInterface(notice_));
 }
 
 void BoardNarrator::focusCursorHoleSoon()
 {
-    QTimer::singleShot(0, this, [this] {
-        QWidget* board = window_->client();
-        if (!board->hasFocus())
-            return;
-        QAccessibleEvent focus(board, QAccessible::Focus);
-        focus.setChild(BoardInterface::childIndexOf(window_->cursor()->point()));
-        QAccessible::updateAccessibility(&focus);
-    });
+    QTimer::singleShot(0, this, &BoardNarrator::focusCursorHole);
+}
+
+void BoardNarrator::focusCursorHole()
+{
+    QWidget* board = window_->client();
+    if (!board->hasFocus())
+        return;
+    readerFocus_ = window_->cursor()->point();
+    if (toldAt_ != readerFocus_)
+        toldAt_ = kNoHole;
+    QAccessibleEvent focus(board, QAccessible::Focus);
+    focus.setChild(BoardInterface::childIndexOf(readerFocus_));
+    QAccessible::updateAccessibility(&focus);
 }
 
 }

@@ -3,6 +3,7 @@
 #include "board/BoardImage.h"
 #include "board/KeyboardCursor.h"
 #include "board/accessible/Announcements.h"
+#include "board/accessible/BoardNarrator.h"
 
 #include <QWindow>
 
@@ -29,6 +30,10 @@ QAccessibleInterface* HoleInterface::parent() const
 
 QString HoleInterface::text(QAccessible::Text t) const
 {
+    if (t == QAccessible::Description) {
+        const auto* narrator = window_->findChild<BoardNarrator*>();
+        return narrator != nullptr ? narrator->newsAt(point_) : QString();
+    }
     if (t != QAccessible::Name)
         return {};
     const KeyboardCursor* cursor = window_->cursor();

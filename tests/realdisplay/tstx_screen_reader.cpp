@@ -7,6 +7,7 @@
 #include "X11Harness.h"
 #include "support/Play.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -33,7 +34,8 @@ private:
     [[nodiscard]] bool keyThenHear(const QString& key, const QString& said);
     // Walks the cursor from where it stands to point, hearing each hole.
     [[nodiscard]] bool walkTo(int point);
-    [[nodiscard]] bool jump(MoveRecord move, const QString& news);
+    // The move's news, and the end of the game when it ends it.
+    [[nodiscard]] bool jump(MoveRecord move, const QString& news, const QString& end = QString());
     [[nodiscard]] static bool holdKey(const QString& key);
     [[nodiscard]] static bool openMenu();
 
@@ -75,14 +77,16 @@ bool ScreenReaderTest::walkTo(int point)
     return true;
 }
 
-bool ScreenReaderTest::jump(MoveRecord move, const QString& news)
+bool ScreenReaderTest::jump(MoveRecord move, const QString& news, const QString& end)
 {
     if (!walkTo(move.source)
         || !keyThenHear(QStringLiteral("space"), holeName(move.source) + QStringLiteral(", marble, picked up"))
-        || !keyThenHear(play::arrowOf(move), news))
+        || !keyThenHear(play::arrowOf(move), news) || (!end.isEmpty() && !speech_->waitFor(end)))
         return false;
     cursor_ = move.target;
-    return true;
+    // The news first, then the reader's focus on the hole the marble came
+    // to, as a player hears it before the next key.
+    return speech_->waitFor(holeName(move.target) + QStringLiteral(", marble"));
 }
 
 void ScreenReaderTest::gameByKeyboardIsToldToItsEnd()
@@ -154,9 +158,9 @@ void ScreenReaderTest::gameByKeyboardIsToldToItsEnd()
         // The last jump's news goes on with the end of the game, which says
         // the count.
         const QString news = left == 1 ? made : made + QStringLiteral(", %1 marbles left").arg(left);
-        QVERIFY2(jump(move, news), qPrintable(QStringLiteral("move %1").arg(index + 4)));
+        const QString end = left == 1 ? QStringLiteral("One marble left, in the centre") : QString();
+        QVERIFY2(jump(move, news, end), qPrintable(QStringLiteral("move %1").arg(index + 4)));
     }
-    QVERIFY(speech_->waitFor(QStringLiteral("One marble left, in the centre")));
 
     // Back from a box, the board says how the game ended.
     QVERIFY(openMenu());
@@ -170,6 +174,11 @@ void ScreenReaderTest::gameByKeyboardIsToldToItsEnd()
     QVERIFY(keyThenHear(QStringLiteral("n"), QStringLiteral("New game")));
     QVERIFY2(speech_->lines().filter(QStringLiteral("32 marbles")).size() == 2,
              qPrintable(speech_->lines().join(QStringLiteral(" | "))));
+
+    // All of it plain speech: a reader that read the news as an object
+    // would start with the object's kind.
+    const QStringList named = speech_->lines().filter(QRegularExpression(QStringLiteral("^notification")));
+    QVERIFY2(named.isEmpty(), qPrintable(named.join(QStringLiteral(" | "))));
 }
 
 bool ScreenReaderTest::openMenu()
