@@ -60,11 +60,12 @@ windows="
 # the X client libraries of its waiter and of its input (XDAMAGE to see
 # what is drawn, XTEST to give input), the tests' desktop it plays on by
 # real input (openbox, the session bus, xdotool, and the accessibility bus
-# with Orca), and a desktop's font set: Debian's Noto families with CJK,
+# with Orca), xtrace to list the X requests and events of a start (what
+# draws the first frame, docs/performance.md), and a desktop's font set: Debian's Noto families with CJK,
 # over 2,000 fonts, as KDE Plasma and GNOME bring them in.
 benchmark="
     sgt-puzzles xvfb x11-utils libx11-dev libxdamage-dev libxtst-dev pulseaudio pulseaudio-utils
-    openbox dbus-daemon xdotool libglib2.0-bin at-spi2-core orca speech-dispatcher
+    openbox dbus-daemon xdotool libglib2.0-bin at-spi2-core orca speech-dispatcher xtrace
     fonts-noto-core fonts-noto-extra fonts-noto-ui-core fonts-noto-ui-extra
     fonts-noto-mono fonts-noto-cjk"
 
