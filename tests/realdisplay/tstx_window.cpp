@@ -108,13 +108,13 @@ constexpr int kMostStarts = 3;
 // window is watched from its creation, on a thread of the watch's own that
 // answers the creation at once, so that its map and all drawing after it
 // are seen: drawing on a window not yet mapped shows nowhere and is not
-// reported. The window manager's frames are watched too, but a drawing is
-// told of each window it lands on.
+// reported. The window manager's frames are watched as well; what is drawn
+// is kept for each window apart.
 class DrawingWatch {
 public:
     DrawingWatch() : connection_(xcb_connect(nullptr, nullptr))
     {
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
         const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
         if (damage == nullptr || !damage->present)
             return;
@@ -123,7 +123,7 @@ public:
             connection_, xcb_damage_query_version(connection_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
             nullptr));
         const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+        xcb_change_window_attributes(connection_, root, XCB_CW_EVENT_MASK, &mask);
         xcb_flush(connection_);
         thread_ = std::thread([this] { watch(); });
     }
@@ -196,7 +196,6 @@ private:
     }
 
     xcb_connection_t* connection_;
-    xcb_window_t root_ = XCB_WINDOW_NONE;
     std::uint8_t damageEvent_ = 0;
     std::thread thread_;
     std::atomic<bool> stop_ = false;
