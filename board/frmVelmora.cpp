@@ -15,6 +15,7 @@
 #include "platform/text/MenuBarTitles.h"
 #include "platform/window/BoxTitleBar.h"
 #include "platform/window/CentredPlacement.h"
+#include "platform/window/ExposeAtMap.h"
 #include "platform/window/KeyboardReturn.h"
 #include "platform/window/OwnToolWindowFrame.h"
 #include "platform/window/Twips.h"
@@ -58,6 +59,7 @@ frmVelmora::frmVelmora()
 {
     platform::dropWindowManagerFrame(this);
     platform::closeOnAltF4(this);
+    platform::drawOnceAtMap(this);
     setWindowIcon(QIcon(QStringLiteral(":/marble.png")));
 
     client_ = new BoardView(this);

@@ -32,7 +32,8 @@ build_and_play="
 # (wtype), xhost to let the tests into sway's Xwayland; the accessibility
 # bus, its Python reader, and the screen reader Orca with speech-dispatcher,
 # whose generic module the tests make write what Orca says to a file;
-# libfuse3 for the tests' share that stops answering; stress-ng, the load
+# libfuse3 for the tests' share that stops answering; libxcb-damage0-dev for
+# the window test's watch of what is drawn (XDAMAGE); stress-ng, the load
 # beside the suite in tools/stress.sh; fonts-noto-cjk for the game in
 # Japanese and Chinese.
 testing="
@@ -43,7 +44,7 @@ testing="
     valgrind
     weston xwayland sway mutter grim wtype x11-xserver-utils
     at-spi2-core python3-pyatspi orca speech-dispatcher
-    fuse3 libfuse3-dev
+    fuse3 libfuse3-dev libxcb-damage0-dev
     stress-ng fonts-noto-cjk"
 # The Windows program: the cross compiler, Debian's Qt source unpacked and
 # built with Ninja, the icon drawn from the PNGs, the installer, and Wine to
@@ -59,11 +60,12 @@ windows="
 # the X client libraries of its waiter and of its input (XDAMAGE to see
 # what is drawn, XTEST to give input), the tests' desktop it plays on by
 # real input (openbox, the session bus, xdotool, and the accessibility bus
-# with Orca), and a desktop's font set: Debian's Noto families with CJK,
+# with Orca), xtrace to list the X requests and events of a start (what
+# draws the first frame, docs/performance.md), and a desktop's font set: Debian's Noto families with CJK,
 # over 2,000 fonts, as KDE Plasma and GNOME bring them in.
 benchmark="
     sgt-puzzles xvfb x11-utils libx11-dev libxdamage-dev libxtst-dev pulseaudio pulseaudio-utils
-    openbox dbus-daemon xdotool libglib2.0-bin at-spi2-core orca speech-dispatcher
+    openbox dbus-daemon xdotool libglib2.0-bin at-spi2-core orca speech-dispatcher xtrace
     fonts-noto-core fonts-noto-extra fonts-noto-ui-core fonts-noto-ui-extra
     fonts-noto-mono fonts-noto-cjk"
 

@@ -3,9 +3,11 @@
 #include "platform/window/X11Connection.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <qpa/qplatformnativeinterface.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -151,6 +153,22 @@ private:
     int checks_ = 0;
 };
 
+// Whether the X server itself puts the window on the screen, no compositing
+// manager running on the window's screen: it then shows the window through
+// its shape alone, and a translucent window only costs. A window of the
+// translucent (32-bit) visual on the 24-bit screen is redirected by the
+// server, which at the map fills the window with what lay under it, a
+// drawing of its own before the program's first frame; an opaque window,
+// which has no background of its own (Qt gives it none), is drawn once, by
+// the program. GTK picks its visual by the same rule.
+bool shownThroughShapeAlone(QWidget* window)
+{
+    if (x11Connection() == nullptr)
+        return false;
+    return QGuiApplication::platformNativeInterface()->nativeResourceForScreen("compositingenabled", window->screen())
+        == nullptr;
+}
+
 }
 
 void setWindowRegion(QWidget* window, const QRegion& region)
@@ -161,10 +179,13 @@ void setWindowRegion(QWidget* window, const QRegion& region)
     // paints nothing outside the region, and the frame layer keeps the
     // window's parts inside it (layOutOwnFrame): a compositor that shows the
     // whole buffer then shows the disc too, as Wayland compositors do with
-    // a native window and sway does with an Xwayland one.
-    window->setAttribute(Qt::WA_TranslucentBackground);
-    window->installEventFilter(new GroundInsideRegion(window));
-    new OpacityRestatedOnceShown(window);
+    // a native window and sway does with an Xwayland one. Where the X server
+    // shows the window through its shape itself, the window stays opaque.
+    if (!shownThroughShapeAlone(window)) {
+        window->setAttribute(Qt::WA_TranslucentBackground);
+        window->installEventFilter(new GroundInsideRegion(window));
+        new OpacityRestatedOnceShown(window);
+    }
     window->setMask(region);
 }
 

@@ -1,8 +1,10 @@
 // How the window and its boxes come onto the screen and leave the keyboard,
 // whichever window manager the session runs (VELMORA_TEST_DESKTOP): each is
-// first shown where it stays, the window's top edge stays on a screen too
-// small for it, and once a box closes the keyboard stays with a window the
-// player chose or a program opened from the box.
+// first shown where it stays, the window is drawn once, whole, when it is
+// first shown, its top edge stays on a screen too small for it, and once a
+// box closes the keyboard stays with a window the player chose or a program
+// opened from the box.
+#include "DiscShape.h"
 #include "GameMenu.h"
 #include "ToolRun.h"
 #include "X11Harness.h"
@@ -10,10 +12,18 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <poll.h>
+#include <set>
+#include <thread>
+#include <vector>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 using namespace std::chrono_literals;
@@ -84,6 +94,123 @@ QString windowProperty(const QString& windowId, const QString& name)
     QByteArray output;
     runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, name}, &output);
     return QString::fromLatin1(output).section(QLatin1Char('='), 1).trimmed();
+}
+
+// Past the time in which a window drawn in pieces draws its next piece, on a
+// busy machine too: the game's pieces came a few milliseconds apart.
+constexpr std::chrono::milliseconds kQuietAfterDrawing = 1500ms;
+// Starts in which the watch may come too late for the window, on a machine
+// too busy to answer its creation before its map.
+constexpr int kMostStarts = 3;
+
+// What is drawn on the screen's top-level windows, as the X server's DAMAGE
+// extension reports it, rectangle by rectangle, in window coordinates. A
+// window is watched from its creation, on a thread of the watch's own that
+// answers the creation at once, so that its map and all drawing after it
+// are seen: drawing on a window not yet mapped shows nowhere and is not
+// reported. The window manager's frames are watched as well; what is drawn
+// is kept for each window apart.
+class DrawingWatch {
+public:
+    DrawingWatch() : connection_(xcb_connect(nullptr, nullptr))
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
+        if (damage == nullptr || !damage->present)
+            return;
+        damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
+        std::free(xcb_damage_query_version_reply(
+            connection_, xcb_damage_query_version(connection_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+            nullptr));
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection_);
+        thread_ = std::thread([this] { watch(); });
+    }
+    ~DrawingWatch()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        xcb_disconnect(connection_);
+    }
+    DrawingWatch(const DrawingWatch&) = delete;
+    DrawingWatch& operator=(const DrawingWatch&) = delete;
+
+    bool isWatching() const { return thread_.joinable(); }
+    // Whether the watch began before the window was mapped.
+    bool watchedBeforeItsMap(xcb_window_t window) const
+    {
+        const std::lock_guard lock(mutex_);
+        return watchedBeforeMap_.count(window) != 0;
+    }
+    // Whether something was drawn on the window and then nothing for a while.
+    bool quietAfterDrawing(xcb_window_t window, std::chrono::milliseconds spell) const
+    {
+        const std::lock_guard lock(mutex_);
+        const auto last = lastDrawing_.find(window);
+        return last != lastDrawing_.end() && std::chrono::steady_clock::now() - last->second >= spell;
+    }
+    std::vector<QRect> drawnOn(xcb_window_t window) const
+    {
+        const std::lock_guard lock(mutex_);
+        const auto drawn = drawings_.find(window);
+        return drawn != drawings_.end() ? drawn->second : std::vector<QRect>();
+    }
+
+private:
+    void watch()
+    {
+        pollfd server{xcb_get_file_descriptor(connection_), POLLIN, 0};
+        while (!stop_) {
+            poll(&server, 1, 50);
+            while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+                record(event);
+                std::free(event);
+            }
+        }
+    }
+
+    void record(const xcb_generic_event_t* event)
+    {
+        const std::uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            const xcb_window_t window = reinterpret_cast<const xcb_create_notify_event_t*>(event)->window;
+            xcb_damage_create(connection_, xcb_generate_id(connection_), window,
+                              XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+            // Asked after the watch began: a window already mapped by then
+            // would have all of it reported as drawn at once.
+            xcb_get_window_attributes_reply_t* attributes =
+                xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr);
+            const std::lock_guard lock(mutex_);
+            if (attributes != nullptr && attributes->map_state == XCB_MAP_STATE_UNMAPPED)
+                watchedBeforeMap_.insert(window);
+            std::free(attributes);
+        } else if (type == damageEvent_) {
+            const auto* damage = reinterpret_cast<const xcb_damage_notify_event_t*>(event);
+            const std::lock_guard lock(mutex_);
+            drawings_[damage->drawable].emplace_back(damage->area.x, damage->area.y, damage->area.width,
+                                                     damage->area.height);
+            lastDrawing_[damage->drawable] = std::chrono::steady_clock::now();
+        }
+    }
+
+    xcb_connection_t* connection_;
+    std::uint8_t damageEvent_ = 0;
+    std::thread thread_;
+    std::atomic<bool> stop_ = false;
+    mutable std::mutex mutex_;
+    std::set<xcb_window_t> watchedBeforeMap_;
+    std::map<xcb_window_t, std::vector<QRect>> drawings_;
+    std::map<xcb_window_t, std::chrono::steady_clock::time_point> lastDrawing_;
+};
+
+qint64 areaOf(const QRegion& region)
+{
+    qint64 area = 0;
+    for (const QRect& rect : region)
+        area += qint64{rect.width()} * rect.height();
+    return area;
 }
 
 // The places of the screen's top-level windows (the frames that window
@@ -172,6 +299,7 @@ private slots:
     void init();
     void cleanup();
     void windowIsFirstShownWhereItStays();
+    void windowIsDrawnOnceWhenFirstShown();
     void boxIsFirstShownWhereItStays_data();
     void boxIsFirstShownWhereItStays();
     void boxOffersNoMinimiseOrMaximise_data();
@@ -252,6 +380,42 @@ void WindowTest::windowIsFirstShownWhereItStays()
     const QRect first = frames_->firstShownPlace(x11_->windowId());
     if (placesAsAsked())
         QVERIFY2(first == last, qPrintable(QStringLiteral("first shown at %1").arg(harness::rectText(first))));
+}
+
+// Drawn once: every pixel of the disc drawn, and none twice, from the map
+// until the window has long been still. The X server drawing the window
+// itself at its map, or the same pixels sent again, draws some twice.
+void WindowTest::windowIsDrawnOnceWhenFirstShown()
+{
+    std::unique_ptr<DrawingWatch> drawings;
+    xcb_window_t window = XCB_WINDOW_NONE;
+    for (int start = 0; start < kMostStarts && window == XCB_WINDOW_NONE; ++start) {
+        x11_ = std::make_unique<X11Harness>();
+        drawings = std::make_unique<DrawingWatch>();
+        QVERIFY2(drawings->isWatching(), "the X server has no DAMAGE extension");
+        QVERIFY(x11_->start());
+        const auto started = static_cast<xcb_window_t>(x11_->windowId().toULong());
+        if (drawings->watchedBeforeItsMap(started))
+            window = started;
+    }
+    QVERIFY2(window != XCB_WINDOW_NONE, "the window was mapped before its watch began, start after start");
+    QVERIFY2(QTest::qWaitFor([&] { return drawings->quietAfterDrawing(window, kQuietAfterDrawing); },
+                             static_cast<int>(harness::kPlaceTimeout.count())),
+             "nothing was drawn on the window, or it never stopped");
+    QRegion drawn;
+    qint64 drawnArea = 0;
+    for (const QRect& rect : drawings->drawnOn(window)) {
+        drawn += rect;
+        drawnArea += qint64{rect.width()} * rect.height();
+    }
+    const QRegion disc(discshape::kEllipse.toRect(), QRegion::Ellipse);
+    QVERIFY2((disc - drawn).isEmpty(),
+             qPrintable(QStringLiteral("%1 pixels of the disc were not drawn").arg(areaOf(disc - drawn))));
+    QVERIFY2(drawnArea == areaOf(drawn),
+             qPrintable(QStringLiteral("%1 pixels drawn for %2: %3 times over")
+                            .arg(drawnArea)
+                            .arg(areaOf(drawn))
+                            .arg(static_cast<double>(drawnArea) / static_cast<double>(areaOf(drawn)), 0, 'f', 2)));
 }
 
 void WindowTest::boxIsFirstShownWhereItStays_data()
