@@ -21,13 +21,16 @@ QAccessibleInterface* readerOf(QObject* object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// The reader's object for a hole, found by its place; null off the cross.
 QAccessibleInterface* holeOf(frmVelmora& window, int point)
 {
+    const QWidget* image = window.holeImage(static_cast<std::int16_t>(point));
+    if (image == nullptr)
+        return nullptr;
     QAccessibleInterface* board = readerOf(window.client());
     for (int index = 0; index < board->childCount(); ++index) {
         QAccessibleInterface* child = board->child(index);
-        if (child->role() == QAccessible::Cell
-            && child->rect().topLeft() == window.holeImage(static_cast<std::int16_t>(point))->mapToGlobal(QPoint(0, 0)))
+        if (child->role() == QAccessible::Cell && child->rect().topLeft() == image->mapToGlobal(QPoint(0, 0)))
             return child;
     }
     return nullptr;
