@@ -1,3 +1,4 @@
+#include "board/BuiltInIconStyle.h"
 #include "board/accessible/AccessibleFactory.h"
 #include "board/frmVelmora.h"
 #include "platform/startup/CommandLine.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
     }
     fontSetup.wait();
     platform::useDialogFontAsDefault();
+    QApplication::setStyle(new BuiltInIconStyle);
     board::accessible::installAccessibleFactory();
 
     frmVelmora window;
