@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     platform::muteStubCallWarnings();
     platform::WindowSystemChoice windowSystem(argc, argv);
     platform::StartupNotification startupNotification;
-    platform::EarlyFontSetup fontSetup(translations::playerLanguage());
+    platform::EarlyFontSetup fontSetup(language.language());
     QApplication app(windowSystem.argc(), windowSystem.argv());
     fatalErrorExit.applicationCreated();
     language.install();
