@@ -33,8 +33,11 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     fontSetup.wait();
-    platform::useDialogFontAsDefault();
+    // Before the dialog font: a style set reloads the platform's own fonts
+    // for each kind of widget (Windows' menu font for the menu bar), which
+    // setting the application's font then clears.
     QApplication::setStyle(new BuiltInIconStyle);
+    platform::useDialogFontAsDefault();
     board::accessible::installAccessibleFactory();
 
     frmVelmora window;
