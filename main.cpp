@@ -1,3 +1,4 @@
+#include "board/BuiltInIconStyle.h"
 #include "board/accessible/AccessibleFactory.h"
 #include "board/frmVelmora.h"
 #include "platform/startup/CommandLine.h"
@@ -23,7 +24,7 @@ int main(int argc, char* argv[])
     platform::muteStubCallWarnings();
     platform::WindowSystemChoice windowSystem(argc, argv);
     platform::StartupNotification startupNotification;
-    platform::EarlyFontSetup fontSetup(translations::playerLanguage());
+    platform::EarlyFontSetup fontSetup(language.language());
     QApplication app(windowSystem.argc(), windowSystem.argv());
     fatalErrorExit.applicationCreated();
     language.install();
@@ -32,6 +33,10 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     fontSetup.wait();
+    // Before the dialog font: a style set reloads the platform's own fonts
+    // for each kind of widget (Windows' menu font for the menu bar), which
+    // setting the application's font then clears.
+    QApplication::setStyle(new BuiltInIconStyle);
     platform::useDialogFontAsDefault();
     board::accessible::installAccessibleFactory();
 

@@ -10,6 +10,7 @@
 #include "board/MenuBarStops.h"
 #include "board/ModifierMask.h"
 #include "board/MoveRule.h"
+#include "board/PictureIcon.h"
 #include "board/accessible/BoardNarrator.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/text/MenuBarTitles.h"
@@ -60,7 +61,7 @@ frmVelmora::frmVelmora()
     platform::dropWindowManagerFrame(this);
     platform::closeOnAltF4(this);
     platform::drawOnceAtMap(this);
-    setWindowIcon(QIcon(QStringLiteral(":/marble.png")));
+    setWindowIcon(pictureIcon(QStringLiteral(":/marble.png")));
 
     client_ = new BoardView(this);
     client_->setObjectName(QStringLiteral("frmVelmoraClient"));
@@ -84,9 +85,10 @@ frmVelmora::frmVelmora()
     lblMarblesLeft->resize(platform::twipsToPixelsX(kCounterSizeTwips), platform::twipsToPixelsY(kCounterSizeTwips));
 
     imgHole[0] = new BoardImage(QStringLiteral("imgHole"), 0, client_);
-    // Through QIcon, which takes hole@2x.png on a dense screen; a plain
+    // Through an icon, which takes hole@2x.png on a dense screen; a plain
     // QPixmap would blur the 32-pixel ring out past the marble above it.
-    imgHole[0]->setPixmap(QIcon(QStringLiteral(":/hole.png")).pixmap(QSize(board::kImageSize, board::kImageSize)));
+    imgHole[0]->setPixmap(
+        pictureIcon(QStringLiteral(":/hole.png")).pixmap(QSize(board::kImageSize, board::kImageSize)));
     imgHole[0]->hide();
     imgMarble[0] = new BoardImage(QStringLiteral("imgMarble"), 0, client_);
 

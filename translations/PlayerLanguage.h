@@ -26,6 +26,8 @@ public:
     PlayerLanguage(const PlayerLanguage&) = delete;
     PlayerLanguage& operator=(const PlayerLanguage&) = delete;
 
+    // The language spoken, as playerLanguage() names it.
+    const QString& language() const { return language_; }
     const QTranslator* programTexts() const { return &program_; }
     void install();
 

@@ -46,11 +46,36 @@ bool holdsAFont(FcConfig* config, const QByteArray& language = QByteArray())
     return found;
 }
 
+bool namesACacheFolder(FcConfig* config)
+{
+    FcStrList* folders = FcConfigGetCacheDirs(config);
+    const bool named = folders != nullptr && FcStrListNext(folders) != nullptr;
+    if (folders != nullptr)
+        FcStrListDone(folders);
+    return named;
+}
+
+// The player's configuration as fontconfig's own loader reads it, without
+// the loader's last step: a parse of every template in fontconfig's
+// conf.avail folder, enabled or not, kept only to describe them to
+// fc-conflist, which is a third of the loader's work. Where the
+// configuration cannot be read, or names no cache folder, the loader's own
+// fallback and default folders are taken.
+FcConfig* playersConfiguration()
+{
+    FcConfig* config = FcConfigCreate();
+    if (config != nullptr && FcConfigParseAndLoad(config, nullptr, FcTrue) && namesACacheFolder(config))
+        return config;
+    if (config != nullptr)
+        FcConfigDestroy(config);
+    return FcInitLoadConfig();
+}
+
 // The game's configuration, keeping the fonts of the language named too;
 // null where it holds no font.
 FcConfig* gameConfiguration(const QByteArray& language)
 {
-    FcConfig* config = FcInitLoadConfig();
+    FcConfig* config = playersConfiguration();
     if (config == nullptr)
         return nullptr;
     // The list is read once, at the start; nothing of the game looks for
