@@ -25,6 +25,11 @@ inline constexpr QPoint kCounterInHole{7, 9};
 // Which points hold a marble, indexed by point.
 using Occupancy = std::bitset<kPointCount>;
 
+inline bool holdsMarble(const Occupancy& occupied, std::int16_t point)
+{
+    return occupied.test(static_cast<std::size_t>(point));
+}
+
 constexpr std::int16_t rowOf(std::int16_t point)
 {
     return static_cast<std::int16_t>(point / kGridSize);

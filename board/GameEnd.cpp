@@ -8,7 +8,7 @@ namespace board {
 bool anyJumpLeft(const Occupancy& occupied)
 {
     for (std::int16_t source = 1; source < kPointCount; ++source) {
-        if (!isBoardPoint(source) || !occupied.test(static_cast<std::size_t>(source)))
+        if (!isBoardPoint(source) || !holdsMarble(occupied, source))
             continue;
         for (const Direction direction : {Direction::Left, Direction::Right, Direction::Up, Direction::Down}) {
             const std::optional<std::int16_t> target = pointToward(source, direction, 2);

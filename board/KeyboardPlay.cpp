@@ -144,7 +144,7 @@ void KeyboardPlay::togglePickUp(bool onlyPutDown)
     }
     if (onlyPutDown)
         return;
-    if (!window_->occupancy().test(static_cast<std::size_t>(cursor_->point()))) {
+    if (!board::holdsMarble(window_->occupancy(), cursor_->point())) {
         emit nothingToPickUp(cursor_->point());
         return;
     }

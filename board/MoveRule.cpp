@@ -6,11 +6,6 @@ namespace board {
 
 namespace {
 
-bool holdsMarble(const Occupancy& occupied, std::int16_t point)
-{
-    return occupied.test(static_cast<std::size_t>(point));
-}
-
 // Source and target differ by 2 or by 14 when two apart, so the midpoint is
 // exact.
 std::int16_t midpoint(std::int16_t source, std::int16_t target)

@@ -21,11 +21,6 @@ QString jumpSentence(const char* sentence, MoveRecord move, int marblesLeft)
         .arg(pointName(move.source), pointName(move.jumped()), pointName(move.target));
 }
 
-bool holdsMarble(const Occupancy& occupied, std::int16_t point)
-{
-    return occupied.test(static_cast<std::size_t>(point));
-}
-
 std::size_t directionIndex(Direction direction)
 {
     return static_cast<std::size_t>(direction);
