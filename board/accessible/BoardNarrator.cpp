@@ -4,6 +4,7 @@
 #include "board/KeyboardPlay.h"
 #include "board/accessible/Announcements.h"
 #include "board/accessible/BoardInterface.h"
+#include "board/accessible/HoleInterface.h"
 #include "board/frmVelmora.h"
 #include "platform/accessibility/ReaderNews.h"
 
@@ -110,10 +111,7 @@ void BoardNarrator::rereadHoleAfter(MoveRecord move)
 
 QString BoardNarrator::cursorHoleName() const
 {
-    const KeyboardCursor* cursor = window_->cursor();
-    if (!window_->occupancy().test(static_cast<std::size_t>(cursor->point())))
-        return holeName(cursor->point(), Holds::Empty);
-    return holeName(cursor->point(), cursor->isPickedUp() ? Holds::PickedUp : Holds::Marble);
+    return HoleInterface::nameOf(*window_, window_->cursor()->point());
 }
 
 void BoardNarrator::sayNews()

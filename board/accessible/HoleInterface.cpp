@@ -31,16 +31,19 @@ QAccessibleInterface* HoleInterface::parent() const
 QString HoleInterface::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Description) {
-        const auto* narrator = window_->findChild<BoardNarrator*>();
+        const auto* narrator = window_->findChild<BoardNarrator*>(QString(), Qt::FindDirectChildrenOnly);
         return narrator != nullptr ? narrator->newsAt(point_) : QString();
     }
-    if (t != QAccessible::Name)
-        return {};
-    const KeyboardCursor* cursor = window_->cursor();
-    if (!window_->occupancy().test(static_cast<std::size_t>(point_)))
-        return holeName(point_, Holds::Empty);
-    const bool pickedUp = cursor->isPickedUp() && cursor->point() == point_;
-    return holeName(point_, pickedUp ? Holds::PickedUp : Holds::Marble);
+    return t == QAccessible::Name ? nameOf(*window_, point_) : QString();
+}
+
+QString HoleInterface::nameOf(const frmVelmora& window, std::int16_t point)
+{
+    if (!holdsMarble(window.occupancy(), point))
+        return holeName(point, Holds::Empty);
+    const KeyboardCursor* cursor = window.cursor();
+    const bool pickedUp = cursor->isPickedUp() && cursor->point() == point;
+    return holeName(point, pickedUp ? Holds::PickedUp : Holds::Marble);
 }
 
 QRect HoleInterface::rect() const

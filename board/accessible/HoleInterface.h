@@ -31,6 +31,10 @@ public:
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
 
+    // "D4, empty", "D2, marble", "D2, marble, picked up", as the window
+    // shows the hole now.
+    static QString nameOf(const frmVelmora& window, std::int16_t point);
+
 private:
     QPointer<frmVelmora> window_;
     std::int16_t point_;
