@@ -22,8 +22,10 @@ void DragImageWindow::setPicture(const QPixmap& picture)
     resize(size);
     // The pictures' mask is of one bit: cut to it, a window of its own shows
     // the marble alone, with a compositing manager and without one.
+    if (!isWindow())
+        return;
     const QBitmap mask = picture.mask();
-    if (isWindow() && !mask.isNull())
+    if (!mask.isNull())
         setMask(QBitmap::fromImage(mask.toImage().scaled(size)));
 }
 
