@@ -42,12 +42,7 @@ QString spokenLanguage(const QStringList& playerLanguages, const QStringList& tr
     return QStringLiteral("en");
 }
 
-QString playerLanguage()
-{
-    return spokenLanguage(QLocale::system().uiLanguages(), translatedLanguages());
-}
-
-PlayerLanguage::PlayerLanguage() : language_(playerLanguage())
+PlayerLanguage::PlayerLanguage() : language_(spokenLanguage(QLocale::system().uiLanguages(), translatedLanguages()))
 {
     // English's own file holds its plural forms alone. A file that cannot
     // be read leaves its texts as the code has them.

@@ -11,11 +11,6 @@ namespace translations {
 // is a name such as "de", "pt-BR" or "zh-Hans-CN".
 QString spokenLanguage(const QStringList& playerLanguages, const QStringList& translated);
 
-// The language the game speaks on this desktop, from the languages the
-// desktop gives (LANGUAGE, LC_ALL, LC_MESSAGES and LANG on Linux, the user's
-// display language on Windows): "de", "pt_BR", or "en".
-QString playerLanguage();
-
 // The game's texts and Qt's own (the buttons of a message box, the standard
 // shortcuts) in the language the desktop gives. The game's are read before
 // the application object exists, for what is said while it is made; both
@@ -26,7 +21,9 @@ public:
     PlayerLanguage(const PlayerLanguage&) = delete;
     PlayerLanguage& operator=(const PlayerLanguage&) = delete;
 
-    // The language spoken, as playerLanguage() names it.
+    // The language the game speaks on this desktop, from the languages the
+    // desktop gives (LANGUAGE, LC_ALL, LC_MESSAGES and LANG on Linux, the
+    // user's display language on Windows): "de", "pt_BR", or "en".
     const QString& language() const { return language_; }
     const QTranslator* programTexts() const { return &program_; }
     void install();
