@@ -15,7 +15,8 @@ QString translated(const char* text, int n = -1)
     return QCoreApplication::translate("Announcements", text, nullptr, n);
 }
 
-QString jumpSentence(const char* sentence, MoveRecord move, int marblesLeft)
+// A jump's sentence, with the count after it where the sentence has one.
+QString jumpSentence(const char* sentence, MoveRecord move, int marblesLeft = -1)
 {
     return translated(sentence, marblesLeft)
         .arg(pointName(move.source), pointName(move.jumped()), pointName(move.target));
@@ -86,15 +87,13 @@ QString redoText(MoveRecord move, int marblesLeft)
 QString moveText(MoveRecord move)
 {
     //: A jump: the marble's hole, the hole jumped over, the hole it lands in.
-    return translated(QT_TRANSLATE_NOOP("Announcements", "%1 over %2 to %3"))
-        .arg(pointName(move.source), pointName(move.jumped()), pointName(move.target));
+    return jumpSentence(QT_TRANSLATE_NOOP("Announcements", "%1 over %2 to %3"), move);
 }
 
 QString lastRedoText(MoveRecord move)
 {
     //: The jump that ends the game, made again; the game's end and its count follow.
-    return translated(QT_TRANSLATE_NOOP("Announcements", "Made again: %1 over %2 to %3"))
-        .arg(pointName(move.source), pointName(move.jumped()), pointName(move.target));
+    return jumpSentence(QT_TRANSLATE_NOOP("Announcements", "Made again: %1 over %2 to %3"), move);
 }
 
 QString refusedJumpText(std::int16_t source, Direction direction, const Occupancy& occupied)
