@@ -1,5 +1,5 @@
 // The floor for the game's drag: a bare Qt window of the game's size whose
-// one 32-pixel picture, pressed, starts a QDrag as the game's marbles do
+// one 32-pixel picture, pressed, starts a QDrag as the game's marbles did
 // (private data, the picture as the drag image, a blank drag cursor, drops
 // taken by the window), with nothing of the game in it.
 #include <QApplication>
