@@ -71,13 +71,6 @@ QStringList moveCommand(QPoint screenPoint)
             QStringLiteral("sleep"), kSettle};
 }
 
-QString windowName(const QString& windowId)
-{
-    QByteArray name;
-    runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), windowId}, &name);
-    return QString::fromUtf8(name).chopped(name.endsWith('\n') ? 1 : 0);
-}
-
 int xwininfoField(const QString& text, const QString& label)
 {
     const QRegularExpression field(QRegularExpression::escape(label) + QStringLiteral(":\\s*(-?\\d+)"));
@@ -106,7 +99,7 @@ QString describeWindows(const QStringList& windows)
         runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), window}, &pid, harness::kToolTimeout,
                 QProcess::SeparateChannels);
         described << QStringLiteral("%1 \"%2\" at %3 (process %4)")
-                         .arg(window, windowName(window), harness::rectText(X11Harness::windowGeometry(window)),
+                         .arg(window, X11Harness::windowName(window), harness::rectText(X11Harness::windowGeometry(window)),
                               QString::fromLatin1(pid.trimmed()));
     }
     return described.isEmpty() ? QStringLiteral("none") : described.join(QStringLiteral(", "));
@@ -136,9 +129,19 @@ QString threadWaits(qint64 processId)
 
 }
 
+QString X11Harness::windowProperty(const QString& windowId, const QString& name)
+{
+    QByteArray output;
+    runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, name}, &output);
+    const QString text = QString::fromUtf8(output);
+    return text.section(QLatin1Char(text.contains(QLatin1Char('#')) ? '#' : '='), 1).trimmed();
+}
+
 QString X11Harness::windowName(const QString& windowId)
 {
-    return ::windowName(windowId);
+    QByteArray name;
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), windowId}, &name);
+    return QString::fromUtf8(name).chopped(name.endsWith('\n') ? 1 : 0);
 }
 
 X11Harness::~X11Harness()

@@ -46,6 +46,9 @@ public:
     QString windowId() const { return windowId_; }
     // A window's title.
     static QString windowName(const QString& windowId);
+    // A window's property as xprop prints it, after the equals sign, or
+    // after the hash sign for a window.
+    static QString windowProperty(const QString& windowId, const QString& name);
     // Where the window lies on the screen, frame included.
     QRect windowGeometry() const;
     // Where the window lies once placed as wanted, or, if it is not within a

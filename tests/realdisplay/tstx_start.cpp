@@ -39,25 +39,15 @@ QProcessEnvironment preloading(const QString& library,
     return environment;
 }
 
-// A window's property as xprop prints it, after the equals sign, or after
-// the hash sign for a window.
-QString windowProperty(const QString& windowId, const QString& name)
-{
-    QByteArray output;
-    harness::runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, name}, &output);
-    const QString text = QString::fromUtf8(output);
-    return text.section(QLatin1Char(text.contains(QLatin1Char('#')) ? '#' : '='), 1).trimmed();
-}
-
 // The startup id that a window manager finds for a window: on the window,
 // or on the client leader that its program names.
 QString startupIdOf(const QString& windowId)
 {
-    const QString own = windowProperty(windowId, QStringLiteral("_NET_STARTUP_ID"));
+    const QString own = X11Harness::windowProperty(windowId, QStringLiteral("_NET_STARTUP_ID"));
     if (!own.isEmpty())
         return own;
-    const QString leader = windowProperty(windowId, QStringLiteral("WM_CLIENT_LEADER"));
-    return leader.isEmpty() ? QString() : windowProperty(leader, QStringLiteral("_NET_STARTUP_ID"));
+    const QString leader = X11Harness::windowProperty(windowId, QStringLiteral("WM_CLIENT_LEADER"));
+    return leader.isEmpty() ? QString() : X11Harness::windowProperty(leader, QStringLiteral("_NET_STARTUP_ID"));
 }
 
 // Whether both of the game's desktop entries, the one named after its

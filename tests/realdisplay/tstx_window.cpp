@@ -88,14 +88,6 @@ QString keepsTheKeyboard(const QString& windowId)
     return {};
 }
 
-// A window's property as xprop prints it, after the equals sign.
-QString windowProperty(const QString& windowId, const QString& name)
-{
-    QByteArray output;
-    runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, name}, &output);
-    return QString::fromLatin1(output).section(QLatin1Char('='), 1).trimmed();
-}
-
 // Past the time in which a window drawn in pieces draws its next piece, on a
 // busy machine too: the game's pieces came a few milliseconds apart.
 constexpr std::chrono::milliseconds kQuietAfterDrawing = 1500ms;
@@ -466,7 +458,7 @@ void WindowTest::boxOffersNoMinimiseOrMaximise()
     QVERIFY(!box.isEmpty());
     // Flags, functions (minimise 8, maximise 16), decorations (their
     // buttons 32 and 64), each asked for by its flag (1 and 2).
-    const QStringList motif = windowProperty(box, QStringLiteral("_MOTIF_WM_HINTS")).split(QStringLiteral(", "));
+    const QStringList motif = X11Harness::windowProperty(box, QStringLiteral("_MOTIF_WM_HINTS")).split(QStringLiteral(", "));
     QVERIFY2(motif.size() >= 3, qPrintable(motif.join(QLatin1Char(' '))));
     const auto field = [&motif](int index) { return motif[index].toUInt(nullptr, 16); };
     QCOMPARE(field(0) & 0x3, 0x3u);
@@ -477,7 +469,7 @@ void WindowTest::boxOffersNoMinimiseOrMaximise()
         return;
     QString actions;
     QVERIFY(QTest::qWaitFor(
-        [&] { return !(actions = windowProperty(box, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"))).isEmpty(); },
+        [&] { return !(actions = X11Harness::windowProperty(box, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"))).isEmpty(); },
         static_cast<int>(harness::kPlaceTimeout.count())));
     QVERIFY2(!actions.contains(QLatin1String("MAXIMIZE")), qPrintable(actions));
     QVERIFY2(!actions.contains(QLatin1String("MINIMIZE")), qPrintable(actions));
