@@ -34,6 +34,11 @@ QString WinePrefix::windowsBuild()
     return qEnvironmentVariable("VELMORA_WINDOWS_BUILD");
 }
 
+QString WinePrefix::installer()
+{
+    return QDir(windowsBuild()).filePath(QStringLiteral("velmora-1.0.1-win64.exe"));
+}
+
 QString WinePrefix::runner()
 {
     return qEnvironmentVariable("VELMORA_RUN_UNDER_WINE");

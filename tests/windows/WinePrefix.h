@@ -22,6 +22,8 @@ public:
     // The folder of the Windows build (VELMORA_WINDOWS_BUILD) that the
     // tests are given.
     static QString windowsBuild();
+    // The installer that build makes.
+    static QString installer();
 
     // Creates the prefix; false if Wine could not.
     [[nodiscard]] bool create();

@@ -44,7 +44,7 @@ private:
 
 void InstalledAnywhereTest::initTestCase()
 {
-    const QString installer = QDir(WinePrefix::windowsBuild()).filePath(QStringLiteral("velmora-1.0.1-win64.exe"));
+    const QString installer = WinePrefix::installer();
     QVERIFY2(QFileInfo::exists(installer),
              qPrintable(QStringLiteral("no installer %1 (tools/windows/build.sh makes it)").arg(installer)));
     QVERIFY(wine_.create());

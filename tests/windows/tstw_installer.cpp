@@ -18,11 +18,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QString installer()
-{
-    return QDir(WinePrefix::windowsBuild()).filePath(QStringLiteral("velmora-1.0.1-win64.exe"));
-}
-
 const QString kInstalledFolder = QStringLiteral("Program Files/Velmora");
 const QString kUninstallKey = QStringLiteral("HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velmora");
 // Where the installer notes its folder.
@@ -53,10 +48,10 @@ private:
 
 void InstallerTest::initTestCase()
 {
-    QVERIFY2(QFileInfo::exists(installer()),
-             qPrintable(QStringLiteral("no installer %1 (tools/windows/build.sh makes it)").arg(installer())));
+    QVERIFY2(QFileInfo::exists(WinePrefix::installer()),
+             qPrintable(QStringLiteral("no installer %1 (tools/windows/build.sh makes it)").arg(WinePrefix::installer())));
     QVERIFY(wine_.create());
-    QCOMPARE(wine_.run({installer(), QStringLiteral("/S")}, kInstallTimeout), 0);
+    QCOMPARE(wine_.run({WinePrefix::installer(), QStringLiteral("/S")}, kInstallTimeout), 0);
     QVERIFY(wine_.waitUntilIdle(kInstallTimeout));
 }
 
@@ -157,7 +152,7 @@ void InstallerTest::speaksTheWindowsLanguage()
     QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
     QVERIFY(wine_.setLanguage(german, QStringLiteral("de_DE")));
     X11Harness x11;
-    QVERIFY(wine_.start(x11, installer(), german));
+    QVERIFY(wine_.start(x11, WinePrefix::installer(), german));
     QTRY_COMPARE_WITH_TIMEOUT(X11Harness::windowName(x11.windowId()), QStringLiteral("Installation von Velmora"),
                               30000);
 }
