@@ -73,7 +73,9 @@ QPainterPath swirlRibbon(QPointF centre, qreal radius, qreal startAngle, qreal w
     QPainterPath ribbon;
     ribbon.addPolygon(QPolygonF(leftEdge + rightEdge));
     ribbon.closeSubpath();
-    return ribbon;
+    QPainterPath disc;
+    disc.addEllipse(centre, radius, radius);
+    return ribbon.intersected(disc);
 }
 
 // Clear glass with a blue swirl inside, lit from the upper left: a crisp
@@ -108,9 +110,9 @@ void paintGlass(QPainter& painter, QPointF centre, qreal radius)
     paleSwirl.setColorAt(1.0, brightBlue);
     for (int ribbon = 0; ribbon < ribbons; ++ribbon) {
         const qreal angle = ribbonPhase + ribbon * 2 * std::numbers::pi / ribbons;
-        painter.fillPath(swirlRibbon(centre, radius, angle, 0.5).intersected(disc), deepSwirl);
-        painter.fillPath(swirlRibbon(centre, radius, angle + 0.08, 0.2).intersected(disc), brightSwirl);
-        painter.fillPath(swirlRibbon(centre, radius, angle + 0.55, 0.12).intersected(disc), paleSwirl);
+        painter.fillPath(swirlRibbon(centre, radius, angle, 0.5), deepSwirl);
+        painter.fillPath(swirlRibbon(centre, radius, angle + 0.08, 0.2), brightSwirl);
+        painter.fillPath(swirlRibbon(centre, radius, angle + 0.55, 0.12), paleSwirl);
     }
 
     // The rim seen through the glass is darker than the glass facing us.
