@@ -1,5 +1,7 @@
 #include "SpeechLog.h"
 
+#include "X11Harness.h"
+
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
@@ -35,4 +37,9 @@ bool SpeechLog::waitFor(const QString& text, std::chrono::milliseconds timeout)
     qWarning().noquote() << "not said:" << text << "\nsaid since the last line found:\n  "
                          << said.mid(next_).join(QStringLiteral("\n  "));
     return false;
+}
+
+bool SpeechLog::keyThenHear(const QString& keys, const QString& text)
+{
+    return X11Harness::pressKeys(keys) && waitFor(text);
 }

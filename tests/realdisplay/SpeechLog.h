@@ -15,6 +15,8 @@ public:
     // Waits until a line past the last one found holds text; on failure
     // prints what was said since.
     [[nodiscard]] bool waitFor(const QString& text, std::chrono::milliseconds timeout = kSpeechTimeout);
+    // Types keys (X11Harness::pressKeys) and waits for text to be said.
+    [[nodiscard]] bool keyThenHear(const QString& keys, const QString& text);
     // Everything said so far.
     QStringList lines() const;
 

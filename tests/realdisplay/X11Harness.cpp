@@ -99,7 +99,8 @@ QString describeWindows(const QStringList& windows)
         runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), window}, &pid, harness::kToolTimeout,
                 QProcess::SeparateChannels);
         described << QStringLiteral("%1 \"%2\" at %3 (process %4)")
-                         .arg(window, X11Harness::windowName(window), harness::rectText(X11Harness::windowGeometry(window)),
+                         .arg(window, X11Harness::windowName(window),
+                              harness::rectText(X11Harness::windowGeometry(window)),
                               QString::fromLatin1(pid.trimmed()));
     }
     return described.isEmpty() ? QStringLiteral("none") : described.join(QStringLiteral(", "));
@@ -471,6 +472,21 @@ bool X11Harness::pressKeys(const QString& keys)
 bool X11Harness::pressKeysHoldingButton(const QString& keys)
 {
     return xdotool(QStringList{QStringLiteral("key")} + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+}
+
+bool X11Harness::pressKeyHolding(const QString& modifier, const QString& key)
+{
+    return runTool(QStringLiteral("xdotool"),
+                   {QStringLiteral("keydown"), modifier, QStringLiteral("sleep"), QStringLiteral("0.3"),
+                    QStringLiteral("key"), key, QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("keyup"),
+                    modifier});
+}
+
+bool X11Harness::holdKey(const QString& key)
+{
+    return runTool(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("keydown"), key, QStringLiteral("sleep"), QStringLiteral("1.5"), QStringLiteral("keyup"), key});
 }
 
 bool X11Harness::waitForExit(std::chrono::milliseconds timeout)

@@ -120,6 +120,11 @@ public:
     // Keys typed while a mouse button is held: xdotool counts the buttons
     // among the modifiers it clears, and would let go of them first.
     [[nodiscard]] static bool pressKeysHoldingButton(const QString& keys);
+    // A key typed with a modifier held as a hand holds it, 0.3 s before and
+    // after: a quick one reaches a screen reader as the modifier alone.
+    [[nodiscard]] static bool pressKeyHolding(const QString& modifier, const QString& key);
+    // A key held down long enough for the X server to repeat it many times.
+    [[nodiscard]] static bool holdKey(const QString& key);
 
     [[nodiscard]] bool waitForExit(std::chrono::milliseconds timeout);
     const QProcess& process() const { return process_; }

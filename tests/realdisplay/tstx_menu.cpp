@@ -405,9 +405,7 @@ void GameMenuOnScreenTest::heldKeyOnALinkOpensItOnce()
     QVERIFY(!box.isEmpty());
     QVERIFY(X11Harness::waitForFocus(box));
     QVERIFY(X11Harness::pressKeys(QStringLiteral("Tab")));
-    QVERIFY(harness::runTool(QStringLiteral("xdotool"),
-                             {QStringLiteral("keydown"), key, QStringLiteral("sleep"), QStringLiteral("1.5"),
-                              QStringLiteral("keyup"), key}));
+    QVERIFY(X11Harness::holdKey(key));
     QVERIFY(QTest::qWaitFor([this] { return !desktop_.opened().isEmpty(); }, 20000));
     QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
     QVERIFY(x11_->waitUntilClosed(box));

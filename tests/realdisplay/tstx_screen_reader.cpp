@@ -3,7 +3,6 @@
 // jump, undo, redo and refused jump, at each key that changes nothing, for
 // held keys, and at the end of the game.
 #include "SpeechLog.h"
-#include "ToolRun.h"
 #include "X11Harness.h"
 #include "support/Play.h"
 
@@ -31,13 +30,10 @@ private slots:
 
 private:
     // Presses one key and waits until Orca has said what it should.
-    [[nodiscard]] bool keyThenHear(const QString& key, const QString& said);
     // Walks the cursor from where it stands to point, hearing each hole.
     [[nodiscard]] bool walkTo(int point);
     // The move's news, and the end of the game when it ends it.
     [[nodiscard]] bool jump(MoveRecord move, const QString& news, const QString& end = QString());
-    [[nodiscard]] static bool holdKey(const QString& key);
-    [[nodiscard]] static bool openMenu();
 
     std::unique_ptr<X11Harness> x11_;
     std::unique_ptr<SpeechLog> speech_;
@@ -59,11 +55,6 @@ void ScreenReaderTest::cleanup()
     speech_.reset();
 }
 
-bool ScreenReaderTest::keyThenHear(const QString& key, const QString& said)
-{
-    return X11Harness::pressKeys(key) && speech_->waitFor(said);
-}
-
 bool ScreenReaderTest::walkTo(int point)
 {
     for (const QString& arrow : play::arrowsBetween(cursor_, point)) {
@@ -71,7 +62,7 @@ bool ScreenReaderTest::walkTo(int point)
             : arrow == QLatin1String("Down")    ? 7
             : arrow == QLatin1String("Left")    ? -1
                                                 : 1;
-        if (!keyThenHear(arrow, holeName(cursor_) + QStringLiteral(", ")))
+        if (!speech_->keyThenHear(arrow, holeName(cursor_) + QStringLiteral(", ")))
             return false;
     }
     return true;
@@ -80,8 +71,8 @@ bool ScreenReaderTest::walkTo(int point)
 bool ScreenReaderTest::jump(MoveRecord move, const QString& news, const QString& end)
 {
     if (!walkTo(move.source)
-        || !keyThenHear(QStringLiteral("space"), holeName(move.source) + QStringLiteral(", marble, picked up"))
-        || !keyThenHear(play::arrowOf(move), news) || (!end.isEmpty() && !speech_->waitFor(end)))
+        || !speech_->keyThenHear(QStringLiteral("space"), holeName(move.source) + QStringLiteral(", marble, picked up"))
+        || !speech_->keyThenHear(play::arrowOf(move), news) || (!end.isEmpty() && !speech_->waitFor(end)))
         return false;
     cursor_ = move.target;
     // The news first, then the reader's focus on the hole the marble came
@@ -101,50 +92,54 @@ void ScreenReaderTest::gameByKeyboardIsToldToItsEnd()
 
     // The first key shows the cursor and reads its hole; the next one moves
     // it. Keys that change nothing say why.
-    QVERIFY(keyThenHear(QStringLiteral("Up"), QStringLiteral("D4, empty")));
-    QVERIFY(keyThenHear(QStringLiteral("space"), QStringLiteral("No marble on D4 to pick up")));
-    QVERIFY(keyThenHear(QStringLiteral("ctrl+z"), QStringLiteral("Nothing to take back")));
-    QVERIFY(keyThenHear(QStringLiteral("Up"), QStringLiteral("D3, marble")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Up"), QStringLiteral("D4, empty")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("space"), QStringLiteral("No marble on D4 to pick up")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("ctrl+z"), QStringLiteral("Nothing to take back")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Up"), QStringLiteral("D3, marble")));
     cursor_ = 17;
 
     QVERIFY(jump({10, 24}, QStringLiteral("D2 over D3 to D4, 31 marbles left")));
     QVERIFY(jump({15, 17}, QStringLiteral("B3 over C3 to D3, 30 marbles left")));
     // The cursor's hole, which the undo and the redo change, is read again.
-    QVERIFY(keyThenHear(QStringLiteral("ctrl+z"), QStringLiteral("Taken back: B3 over C3 to D3, 31 marbles left")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("ctrl+z"),
+                                 QStringLiteral("Taken back: B3 over C3 to D3, 31 marbles left")));
     QVERIFY(speech_->waitFor(QStringLiteral("D3, empty")));
-    QVERIFY(keyThenHear(QStringLiteral("ctrl+y"), QStringLiteral("Made again: B3 over C3 to D3, 30 marbles left")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("ctrl+y"),
+                                 QStringLiteral("Made again: B3 over C3 to D3, 30 marbles left")));
     QVERIFY(speech_->waitFor(QStringLiteral("D3, marble")));
-    QVERIFY(keyThenHear(QStringLiteral("ctrl+y"), QStringLiteral("Nothing to make again")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("ctrl+y"), QStringLiteral("Nothing to make again")));
     // A pick-up that the undo drops is told.
-    QVERIFY(keyThenHear(QStringLiteral("space"), QStringLiteral("D3, marble, picked up")));
-    QVERIFY(keyThenHear(QStringLiteral("ctrl+z"), QStringLiteral("Taken back: B3 over C3 to D3, 31 marbles left")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("space"), QStringLiteral("D3, marble, picked up")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("ctrl+z"),
+                                 QStringLiteral("Taken back: B3 over C3 to D3, 31 marbles left")));
     QVERIFY(speech_->waitFor(QStringLiteral("Marble put down")));
     QVERIFY(speech_->waitFor(QStringLiteral("D3, empty")));
-    QVERIFY(keyThenHear(QStringLiteral("ctrl+y"), QStringLiteral("Made again: B3 over C3 to D3, 30 marbles left")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("ctrl+y"),
+                                 QStringLiteral("Made again: B3 over C3 to D3, 30 marbles left")));
     QVERIFY(speech_->waitFor(QStringLiteral("D3, marble")));
 
     // A jump over the hole emptied by the first move is refused, and says why.
-    QVERIFY(keyThenHear(QStringLiteral("space"), QStringLiteral("D3, marble, picked up")));
-    QVERIFY(keyThenHear(QStringLiteral("Up"), QStringLiteral("No jump up from D3 to D1: D1 is not empty")));
-    QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("D3, marble")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("space"), QStringLiteral("D3, marble, picked up")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Up"), QStringLiteral("No jump up from D3 to D1: D1 is not empty")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Escape"), QStringLiteral("D3, marble")));
 
-    QVERIFY(openMenu());
+    QVERIFY(X11Harness::pressKeyHolding(QStringLiteral("alt"), QStringLiteral("g")));
     QVERIFY(speech_->waitFor(QStringLiteral("About")));
-    QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("Instructions")));
-    QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("New-Game")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Down"), QStringLiteral("Instructions")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Down"), QStringLiteral("New-Game")));
     // Redo has nothing to make again and is passed over.
-    QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("Undo")));
-    QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("Sound check box checked")));
-    QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("Game")));
-    QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("D3, marble")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Down"), QStringLiteral("Undo")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Down"), QStringLiteral("Sound check box checked")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Escape"), QStringLiteral("Game")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Escape"), QStringLiteral("D3, marble")));
 
     // Held keys act once: Space held picks up and stays picked up, the
     // arrow held jumps once and walks no further.
     const MoveRecord held = play::kSolution[2];
     QVERIFY(walkTo(held.source));
-    QVERIFY(holdKey(QStringLiteral("space")));
+    QVERIFY(X11Harness::holdKey(QStringLiteral("space")));
     QVERIFY(speech_->waitFor(holeName(held.source) + QStringLiteral(", marble, picked up")));
-    QVERIFY(holdKey(play::arrowOf(held)));
+    QVERIFY(X11Harness::holdKey(play::arrowOf(held)));
     QVERIFY(speech_->waitFor(QStringLiteral("C1 over C2 to C3, 29 marbles left")));
     cursor_ = held.target;
 
@@ -163,15 +158,15 @@ void ScreenReaderTest::gameByKeyboardIsToldToItsEnd()
     }
 
     // Back from a box, the board says how the game ended.
-    QVERIFY(openMenu());
-    QVERIFY(keyThenHear(QStringLiteral("i"), QStringLiteral("OK")));
-    QVERIFY(keyThenHear(QStringLiteral("Return"), QStringLiteral("One marble left, in the centre")));
+    QVERIFY(X11Harness::pressKeyHolding(QStringLiteral("alt"), QStringLiteral("g")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("i"), QStringLiteral("OK")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Return"), QStringLiteral("One marble left, in the centre")));
     QVERIFY(speech_->waitFor(QStringLiteral("D4, marble")));
 
     // A new game from the menu: its news, and the count once, in the
     // board's name as the focus comes back to it.
-    QVERIFY(openMenu());
-    QVERIFY(keyThenHear(QStringLiteral("n"), QStringLiteral("New game")));
+    QVERIFY(X11Harness::pressKeyHolding(QStringLiteral("alt"), QStringLiteral("g")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("n"), QStringLiteral("New game")));
     QVERIFY2(speech_->lines().filter(QStringLiteral("32 marbles")).size() == 2,
              qPrintable(speech_->lines().join(QStringLiteral(" | "))));
 
@@ -179,24 +174,6 @@ void ScreenReaderTest::gameByKeyboardIsToldToItsEnd()
     // would start with the object's kind.
     const QStringList named = speech_->lines().filter(QRegularExpression(QStringLiteral("^notification")));
     QVERIFY2(named.isEmpty(), qPrintable(named.join(QStringLiteral(" | "))));
-}
-
-bool ScreenReaderTest::openMenu()
-{
-    // The Game menu by its access key, Alt held as a hand holds it: a quick
-    // Alt+G reaches Orca as Alt alone, which closes the menu again at once.
-    return harness::runTool(QStringLiteral("xdotool"),
-                            {QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("sleep"),
-                             QStringLiteral("0.3"), QStringLiteral("key"), QStringLiteral("g"), QStringLiteral("sleep"),
-                             QStringLiteral("0.3"), QStringLiteral("keyup"), QStringLiteral("alt")});
-}
-
-bool ScreenReaderTest::holdKey(const QString& key)
-{
-    // Long enough for the X server's auto-repeat to send the key many times.
-    return harness::runTool(
-        QStringLiteral("xdotool"),
-        {QStringLiteral("keydown"), key, QStringLiteral("sleep"), QStringLiteral("1.5"), QStringLiteral("keyup"), key});
 }
 
 QTEST_GUILESS_MAIN(ScreenReaderTest)

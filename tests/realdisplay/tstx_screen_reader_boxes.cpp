@@ -5,7 +5,6 @@
 // the way back to the board.
 #include "RecordingOpener.h"
 #include "SpeechLog.h"
-#include "ToolRun.h"
 #include "X11Harness.h"
 
 #include <QTest>
@@ -27,10 +26,8 @@ private slots:
 
 private:
     // Presses keys and waits until Orca has said what it should.
-    [[nodiscard]] bool keyThenHear(const QString& keys, const QString& said);
     // Alt+G, Alt held as a hand holds it: a quick Alt+G reaches Orca as Alt
     // alone, which closes the menu again at once.
-    [[nodiscard]] static bool openGameMenu();
     [[nodiscard]] bool backOnTheBoard();
 
     RecordingOpener desktop_;
@@ -55,19 +52,6 @@ void ScreenReaderBoxesTest::cleanup()
     desktop_.clear();
 }
 
-bool ScreenReaderBoxesTest::keyThenHear(const QString& keys, const QString& said)
-{
-    return X11Harness::pressKeys(keys) && speech_->waitFor(said);
-}
-
-bool ScreenReaderBoxesTest::openGameMenu()
-{
-    return harness::runTool(QStringLiteral("xdotool"),
-                            {QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("sleep"),
-                             QStringLiteral("0.3"), QStringLiteral("key"), QStringLiteral("g"), QStringLiteral("sleep"),
-                             QStringLiteral("0.3"), QStringLiteral("keyup"), QStringLiteral("alt")});
-}
-
 bool ScreenReaderBoxesTest::backOnTheBoard()
 {
     return speech_->waitFor(QStringLiteral("D4, empty"));
@@ -79,7 +63,7 @@ void ScreenReaderBoxesTest::menuAndBoxesAreToldByKeyboard()
     QVERIFY(backOnTheBoard());
 
     // The menu says its name as it opens, with the item it opened on.
-    QVERIFY(openGameMenu());
+    QVERIFY(X11Harness::pressKeyHolding(QStringLiteral("alt"), QStringLiteral("g")));
     QVERIFY(speech_->waitFor(QStringLiteral("About")));
     QVERIFY(speech_->waitFor(QStringLiteral("Game menu")));
     // Right and Left find no other menu to stop at and say nothing, and Down
@@ -87,50 +71,44 @@ void ScreenReaderBoxesTest::menuAndBoxesAreToldByKeyboard()
     // no item to say.
     qsizetype heard = speech_->lines().size();
     QVERIFY(X11Harness::pressKeys(QStringLiteral("Right")));
-    QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("Instructions")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Down"), QStringLiteral("Instructions")));
     QCOMPARE(speech_->lines().mid(heard), QStringList{QStringLiteral("Instructions.")});
     heard = speech_->lines().size();
     QVERIFY(X11Harness::pressKeys(QStringLiteral("Left")));
-    QVERIFY(keyThenHear(QStringLiteral("Up"), QStringLiteral("About")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Up"), QStringLiteral("About")));
     // Back on the first item, the menu's name is not said again.
     QCOMPARE(speech_->lines().mid(heard), QStringList{QStringLiteral("About.")});
-    QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("Game")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Escape"), QStringLiteral("Game")));
     QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
     QVERIFY(backOnTheBoard());
 
     // The About box: OK first, then Tab round the links and back.
-    QVERIFY(openGameMenu());
+    QVERIFY(X11Harness::pressKeyHolding(QStringLiteral("alt"), QStringLiteral("g")));
     QVERIFY(speech_->waitFor(QStringLiteral("Game menu")));
-    QVERIFY(keyThenHear(QStringLiteral("Return"), QStringLiteral("Velmora dialog Velmora Version 1.0.1")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Return"), QStringLiteral("Velmora dialog Velmora Version 1.0.1")));
     QVERIFY(speech_->waitFor(QStringLiteral("OK push button")));
-    QVERIFY(keyThenHear(QStringLiteral("Tab"), kWebLink));
-    QVERIFY(keyThenHear(QStringLiteral("Tab"), kMailLink));
-    QVERIFY(keyThenHear(QStringLiteral("Tab"), QStringLiteral("OK push button")));
-    QVERIFY(keyThenHear(QStringLiteral("shift+Tab"), kMailLink));
-    QVERIFY(keyThenHear(QStringLiteral("shift+Tab"), kWebLink));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Tab"), kWebLink));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Tab"), kMailLink));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Tab"), QStringLiteral("OK push button")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("shift+Tab"), kMailLink));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("shift+Tab"), kWebLink));
 
     // Insert+Space is Orca's own command, which the link leaves to Orca:
     // Orca's preferences open on their General page, Escape closes them, and
     // the pages opened, counted below, are only those of Return and Space.
-    QVERIFY(harness::runTool(QStringLiteral("xdotool"),
-                             {QStringLiteral("keydown"), QStringLiteral("Insert"), QStringLiteral("sleep"),
-                              QStringLiteral("0.3"), QStringLiteral("key"), QStringLiteral("space"),
-                              QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("keyup"),
-                              QStringLiteral("Insert")}));
+    QVERIFY(X11Harness::pressKeyHolding(QStringLiteral("Insert"), QStringLiteral("space")));
     QVERIFY(speech_->waitFor(QStringLiteral("General page tab")));
-    QVERIFY(keyThenHear(QStringLiteral("Escape"), kWebLink));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Escape"), kWebLink));
 
     // Return opens the web page and leaves the box open on its link; Space,
     // held long enough for the X server to repeat it many times, opens the
     // e-mail address once.
     QVERIFY(X11Harness::pressKeys(QStringLiteral("Return")));
     QVERIFY(QTest::qWaitFor([this] { return !desktop_.opened().isEmpty(); }, 20'000));
-    QVERIFY(keyThenHear(QStringLiteral("Tab"), kMailLink));
-    QVERIFY(harness::runTool(QStringLiteral("xdotool"),
-                             {QStringLiteral("keydown"), QStringLiteral("space"), QStringLiteral("sleep"),
-                              QStringLiteral("1.5"), QStringLiteral("keyup"), QStringLiteral("space")}));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Tab"), kMailLink));
+    QVERIFY(X11Harness::holdKey(QStringLiteral("space")));
     QVERIFY(QTest::qWaitFor([this] { return desktop_.opened().size() >= 2; }, 20'000));
-    QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("Velmora frame")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Escape"), QStringLiteral("Velmora frame")));
     QVERIFY(backOnTheBoard());
     // By the time the box has closed, a second opening from either key, or
     // from the held key's repeats, would have come too.
@@ -139,11 +117,11 @@ void ScreenReaderBoxesTest::menuAndBoxesAreToldByKeyboard()
                           QStringLiteral("[mailto:" VELMORA_EMAIL_ADDRESS "]")}));
 
     // The Instructions box, its text and its one button, and back.
-    QVERIFY(openGameMenu());
+    QVERIFY(X11Harness::pressKeyHolding(QStringLiteral("alt"), QStringLiteral("g")));
     QVERIFY(speech_->waitFor(QStringLiteral("Game menu")));
-    QVERIFY(keyThenHear(QStringLiteral("i"), QStringLiteral("Velmora playing instructions")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("i"), QStringLiteral("Velmora playing instructions")));
     QVERIFY(speech_->waitFor(QStringLiteral("OK push button")));
-    QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("Velmora frame")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Escape"), QStringLiteral("Velmora frame")));
     QVERIFY(backOnTheBoard());
 }
 

@@ -3,7 +3,6 @@
 // its undo and redo, a refusal and the menu in German, through a
 // speech-dispatcher voice of that language.
 #include "SpeechLog.h"
-#include "ToolRun.h"
 #include "X11Harness.h"
 
 #include <QTest>
@@ -18,7 +17,6 @@ private slots:
 
 private:
     // Presses one key and waits until Orca has said what it should.
-    [[nodiscard]] bool keyThenHear(const QString& key, const QString& said);
 
     std::unique_ptr<X11Harness> x11_;
     std::unique_ptr<SpeechLog> speech_;
@@ -40,11 +38,6 @@ void ScreenReaderInGermanTest::cleanup()
     speech_.reset();
 }
 
-bool ScreenReaderInGermanTest::keyThenHear(const QString& key, const QString& said)
-{
-    return X11Harness::pressKeys(key) && speech_->waitFor(said);
-}
-
 void ScreenReaderInGermanTest::movesAndMenuAreToldInGerman()
 {
     // Orca names the window's kind in German: a frame is a Rahmen.
@@ -55,33 +48,30 @@ void ScreenReaderInGermanTest::movesAndMenuAreToldInGerman()
 
     // The first key shows the cursor on D4, the next two walk it to D2.
     QVERIFY(X11Harness::pressKeys(QStringLiteral("Up")));
-    QVERIFY(keyThenHear(QStringLiteral("Up"), QStringLiteral("D3, Murmel")));
-    QVERIFY(keyThenHear(QStringLiteral("Up"), QStringLiteral("D2, Murmel")));
-    QVERIFY(keyThenHear(QStringLiteral("space"), QStringLiteral("D2, Murmel, aufgenommen")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Up"), QStringLiteral("D3, Murmel")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Up"), QStringLiteral("D2, Murmel")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("space"), QStringLiteral("D2, Murmel, aufgenommen")));
     // A jump, taken back and made again, each one sentence with its count.
-    QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("D2 über D3 nach D4, noch 31 Murmeln")));
-    QVERIFY(
-        keyThenHear(QStringLiteral("ctrl+z"), QStringLiteral("Zurückgenommen: D2 über D3 nach D4, noch 32 Murmeln")));
-    QVERIFY(keyThenHear(QStringLiteral("ctrl+y"), QStringLiteral("Wiederholt: D2 über D3 nach D4, noch 31 Murmeln")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Down"), QStringLiteral("D2 über D3 nach D4, noch 31 Murmeln")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("ctrl+z"),
+                                 QStringLiteral("Zurückgenommen: D2 über D3 nach D4, noch 32 Murmeln")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("ctrl+y"),
+                                 QStringLiteral("Wiederholt: D2 über D3 nach D4, noch 31 Murmeln")));
 
     // A jump refused, and why: the marble on D4 cannot jump up over the
     // emptied D3.
-    QVERIFY(keyThenHear(QStringLiteral("space"), QStringLiteral("D4, Murmel, aufgenommen")));
-    QVERIFY(keyThenHear(
+    QVERIFY(speech_->keyThenHear(QStringLiteral("space"), QStringLiteral("D4, Murmel, aufgenommen")));
+    QVERIFY(speech_->keyThenHear(
         QStringLiteral("Up"),
         QStringLiteral("Kein Sprung nach oben von D4 nach D2: Auf D3 liegt keine Murmel zum Überspringen")));
-    QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("D4, Murmel")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Escape"), QStringLiteral("D4, Murmel")));
 
     // The Game menu by German's access key, Alt held as a hand holds it.
-    QVERIFY(
-        harness::runTool(QStringLiteral("xdotool"),
-                         {QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("sleep"),
-                          QStringLiteral("0.3"), QStringLiteral("key"), QStringLiteral("s"), QStringLiteral("sleep"),
-                          QStringLiteral("0.3"), QStringLiteral("keyup"), QStringLiteral("alt")}));
+    QVERIFY(X11Harness::pressKeyHolding(QStringLiteral("alt"), QStringLiteral("s")));
     QVERIFY(speech_->waitFor(QStringLiteral("Über")));
-    QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("Anleitung")));
-    QVERIFY(keyThenHear(QStringLiteral("Down"), QStringLiteral("Neues Spiel")));
-    QVERIFY(keyThenHear(QStringLiteral("Escape"), QStringLiteral("Spiel")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Down"), QStringLiteral("Anleitung")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Down"), QStringLiteral("Neues Spiel")));
+    QVERIFY(speech_->keyThenHear(QStringLiteral("Escape"), QStringLiteral("Spiel")));
     QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
 }
 
