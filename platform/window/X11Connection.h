@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <xcb/xcb.h>
 
 #include <array>
@@ -18,9 +19,17 @@ xcb_atom_t x11Atom(xcb_connection_t* connection, const char* name);
 // The root window of the screen a window is on.
 xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window);
 
+// The top-level window that holds a window: the window manager's frame
+// round it, where there is one, else the window itself.
+xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window);
+
 // The first number of a property of 32-bit numbers (a time, a window), if
 // the window has it.
 std::optional<std::uint32_t> cardinalProperty(xcb_connection_t* connection, xcb_window_t window, const char* name);
+
+// A property of text, in whichever encoding the window has it (a name of
+// plain letters reads the same in each), empty where the window has none.
+QByteArray textProperty(xcb_connection_t* connection, xcb_window_t window, const char* name);
 
 // Whether the window manager lists the hint or request of that name among
 // those it supports.
