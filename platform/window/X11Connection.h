@@ -6,12 +6,18 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace platform {
 
 // Qt's own connection to the X server, or null when the program runs on
 // another platform (offscreen, Wayland).
 xcb_connection_t* x11Connection();
+
+// The name of the display Qt's connection was opened on, as -display or
+// DISPLAY gave it, for a connection of the program's own to the same server;
+// empty where Qt keeps no Xlib display to ask.
+std::string x11DisplayName();
 
 // The atom of that name, made if the server has none yet.
 xcb_atom_t x11Atom(xcb_connection_t* connection, const char* name);

@@ -1,6 +1,7 @@
 #include "platform/window/X11Connection.h"
 
 #include <QGuiApplication>
+#include <X11/Xlib.h>
 #include <cstdlib>
 #include <cstring>
 
@@ -10,6 +11,12 @@ xcb_connection_t* x11Connection()
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+std::string x11DisplayName()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr && x11->display() != nullptr ? XDisplayString(x11->display()) : std::string();
 }
 
 xcb_atom_t x11Atom(xcb_connection_t* connection, const char* name)
