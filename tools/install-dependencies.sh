@@ -8,15 +8,16 @@ set -eu
 # game asks such a desktop whether it frames windows itself;
 # qt6-base-private-dev: the header of Qt's platform interface, which hands
 # out Qt's Wayland connection, on which a box is told modal to GNOME's Mutter;
-# qt6-svg-dev: the scalable icon, written by tools/make_pictures and read by
-# its test.
+# libx11-dev: the name of the display Qt opened, on which the program opens
+# a connection of its own; qt6-svg-dev: the scalable icon, written by
+# tools/make_pictures and read by its test.
 # qt6-tools-dev and qt6-l10n-tools: Qt Linguist's lupdate and lrelease, which
 # build the game's translations; python3 checks them and merges them into
 # the desktop entry; qt6-translations-l10n: Qt's own texts (a message box's
 # buttons) in the player's language.
 build_and_play="
     build-essential cmake pkg-config python3
-    qt6-base-dev qt6-base-private-dev libsndfile1-dev libxcb1-dev libpulse-dev libfontconfig-dev libwayland-dev
+    qt6-base-dev qt6-base-private-dev libsndfile1-dev libxcb1-dev libx11-dev libpulse-dev libfontconfig-dev libwayland-dev
     qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libqt6gui6 qt6-wayland libpulse0 fonts-liberation2"
 # A real X server, the window managers of the desktops tried (openbox, xfwm4,

@@ -1,5 +1,7 @@
 #include "platform/window/CompositorDialog.h"
 
+#include "platform/window/NativeWindowFollower.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
@@ -81,22 +83,17 @@ void tellModal(QWindow* window)
 // The compositor places a window as its first picture comes, which Qt sends
 // as it handles the window's first expose: the box is said to be modal just
 // before.
-class ModalOnFirstExpose : public QObject {
+class ModalOnFirstExpose : public NativeWindowFollower {
 public:
-    using QObject::QObject;
+    using NativeWindowFollower::NativeWindowFollower;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool nativeWindowEvent(QEvent* event) override
     {
-        if (auto* box = qobject_cast<QWidget*>(watched); box != nullptr && event->type() == QEvent::Show) {
-            box->removeEventFilter(this);
-            box->windowHandle()->installEventFilter(this);
-        } else if (event->type() == QEvent::Expose) {
-            watched->removeEventFilter(this);
-            deleteLater();
-            tellModal(static_cast<QWindow*>(watched));
-        }
-        return false;
+        if (event->type() != QEvent::Expose)
+            return false;
+        tellModal(window()->windowHandle());
+        return true;
     }
 };
 
@@ -105,7 +102,7 @@ protected:
 void askCompositorToCentreOverOwner(QWidget* box)
 {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && box->parentWidget() != nullptr)
-        box->installEventFilter(new ModalOnFirstExpose(box));
+        new ModalOnFirstExpose(box);
 }
 
 }

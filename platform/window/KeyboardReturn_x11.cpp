@@ -46,20 +46,6 @@ void askForKeyboard(xcb_connection_t* connection, xcb_window_t window, xcb_windo
     }
 }
 
-// A property of text, empty where the window has none.
-QByteArray textProperty(xcb_connection_t* connection, xcb_window_t window, const char* name)
-{
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, window, x11Atom(connection, name), XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-    QByteArray text;
-    if (reply != nullptr && reply->format == 8)
-        text =
-            QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
-    std::free(reply);
-    return text;
-}
-
 // Of the window managers the game is tried under, xfwm4 alone hands the
 // keyboard on by itself once a box has gone, before it deals with the
 // program's request: under openbox, i3 and kwin the window has it back
@@ -68,23 +54,6 @@ bool windowManagerHandsOn(xcb_connection_t* connection, xcb_window_t root)
 {
     const std::optional<std::uint32_t> manager = cardinalProperty(connection, root, "_NET_SUPPORTING_WM_CHECK");
     return manager && textProperty(connection, *manager, "_NET_WM_NAME") == "Xfwm4";
-}
-
-// The top-level window (the frame round it, where there is one) that holds
-// a window.
-xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window)
-{
-    for (;;) {
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
-        if (tree == nullptr)
-            return window;
-        const xcb_window_t root = tree->root;
-        const xcb_window_t parent = tree->parent;
-        std::free(tree);
-        if (parent == root || parent == XCB_WINDOW_NONE)
-            return window;
-        window = parent;
-    }
 }
 
 // Whether the pointer lies on the window, as it does when the player has

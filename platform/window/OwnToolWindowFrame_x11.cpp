@@ -1,5 +1,6 @@
 #include "platform/window/OwnToolWindowFrame.h"
 
+#include "platform/window/NativeWindowFollower.h"
 #include "platform/window/X11Connection.h"
 
 #include <QEvent>
@@ -36,19 +37,17 @@ namespace {
 // and kwin would offer no close button to a toolbar. Qt writes the type as
 // it makes the native window, which exists once the box is being shown, and
 // not again before the map.
-class TypedAsTornOffMenu : public QObject {
+class TypedAsTornOffMenu : public NativeWindowFollower {
 public:
-    using QObject::QObject;
+    using NativeWindowFollower::NativeWindowFollower;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool nativeWindowEvent(QEvent* event) override
     {
-        if (event->type() == QEvent::Show) {
-            watched->removeEventFilter(this);
-            deleteLater();
-            writeType(static_cast<QWidget*>(watched));
-        }
-        return false;
+        if (event->type() != QEvent::Show)
+            return false;
+        writeType(window());
+        return true;
     }
 
 private:
@@ -70,7 +69,7 @@ private:
 
 void offerOnlyClose(QWidget* box)
 {
-    box->installEventFilter(new TypedAsTornOffMenu(box));
+    new TypedAsTornOffMenu(box);
 }
 
 }

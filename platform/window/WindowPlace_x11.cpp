@@ -50,10 +50,12 @@ xcb_generic_event_t* nextEvent(xcb_connection_t* connection, const QDeadlineTime
 // The window manager's answer to the request for a window's frame, asked
 // on a connection of the program's own, which hears the property's change
 // as it is made: Qt reads the events of its own connection on a thread of
-// its own, for its event loop.
+// its own, for its event loop. It is opened on Qt's display, which the
+// command line may have named instead of DISPLAY.
 std::optional<QMargins> askedFrameExtents(xcb_window_t window)
 {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const std::string display = x11DisplayName();
+    xcb_connection_t* connection = xcb_connect(display.empty() ? nullptr : display.c_str(), nullptr);
     std::optional<QMargins> extents;
     if (xcb_connection_has_error(connection) == 0) {
         const std::uint32_t changes = XCB_EVENT_MASK_PROPERTY_CHANGE;

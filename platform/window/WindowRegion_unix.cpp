@@ -40,7 +40,7 @@ protected:
 // The name of the window through which the compositing manager of the
 // screen with that root holds the screen's compositing selection, as
 // compositing managers name it after themselves; empty where none runs.
-std::string compositingManagerName(xcb_connection_t* connection, xcb_window_t root)
+QByteArray compositingManagerName(xcb_connection_t* connection, xcb_window_t root)
 {
     int screenNumber = 0;
     for (xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
@@ -55,30 +55,7 @@ std::string compositingManagerName(xcb_connection_t* connection, xcb_window_t ro
     std::free(owner);
     if (holder == XCB_WINDOW_NONE)
         return {};
-    xcb_get_property_reply_t* name = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, holder, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 64), nullptr);
-    std::string text;
-    if (name != nullptr)
-        text.assign(static_cast<const char*>(xcb_get_property_value(name)), xcb_get_property_value_length(name));
-    std::free(name);
-    return text;
-}
-
-// The window manager's frame round a window: the window's ancestor just
-// below the root, or the window itself where there is none.
-xcb_window_t frameOf(xcb_connection_t* connection, xcb_window_t window)
-{
-    for (;;) {
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
-        if (tree == nullptr)
-            return window;
-        const xcb_window_t parent = tree->parent;
-        const bool topLevel = parent == tree->root || parent == XCB_WINDOW_NONE;
-        std::free(tree);
-        if (topLevel)
-            return window;
-        window = parent;
-    }
+    return textProperty(connection, holder, "WM_NAME");
 }
 
 // Whether some client of the X server is told of the window's property
@@ -123,7 +100,7 @@ protected:
                 deleteLater();
                 return false;
             }
-            frame_ = frameOf(connection_, id);
+            frame_ = topLevelOf(connection_, id);
             check_.start(kCheckInterval);
         }
         return false;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <xcb/xcb.h>
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -12,15 +14,28 @@ namespace platform {
 // another platform (offscreen, Wayland).
 xcb_connection_t* x11Connection();
 
+// The name of the display Qt's connection was opened on, as -display or
+// DISPLAY gave it, for a connection of the program's own to the same server;
+// empty where Qt keeps no Xlib display to ask.
+std::string x11DisplayName();
+
 // The atom of that name, made if the server has none yet.
 xcb_atom_t x11Atom(xcb_connection_t* connection, const char* name);
 
 // The root window of the screen a window is on.
 xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window);
 
+// The top-level window that holds a window: the window manager's frame
+// round it, where there is one, else the window itself.
+xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window);
+
 // The first number of a property of 32-bit numbers (a time, a window), if
 // the window has it.
 std::optional<std::uint32_t> cardinalProperty(xcb_connection_t* connection, xcb_window_t window, const char* name);
+
+// A property of text, in whichever encoding the window has it (a name of
+// plain letters reads the same in each), empty where the window has none.
+QByteArray textProperty(xcb_connection_t* connection, xcb_window_t window, const char* name);
 
 // Whether the window manager lists the hint or request of that name among
 // those it supports.

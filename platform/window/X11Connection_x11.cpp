@@ -1,6 +1,7 @@
 #include "platform/window/X11Connection.h"
 
 #include <QGuiApplication>
+#include <X11/Xlib.h>
 #include <cstdlib>
 #include <cstring>
 
@@ -10,6 +11,12 @@ xcb_connection_t* x11Connection()
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+std::string x11DisplayName()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr && x11->display() != nullptr ? XDisplayString(x11->display()) : std::string();
 }
 
 xcb_atom_t x11Atom(xcb_connection_t* connection, const char* name)
@@ -34,6 +41,21 @@ xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window)
     return root;
 }
 
+xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window)
+{
+    for (;;) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+        if (tree == nullptr)
+            return window;
+        const xcb_window_t root = tree->root;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (parent == root || parent == XCB_WINDOW_NONE)
+            return window;
+        window = parent;
+    }
+}
+
 std::optional<std::uint32_t> cardinalProperty(xcb_connection_t* connection, xcb_window_t window, const char* name)
 {
     const xcb_get_property_cookie_t cookie =
@@ -44,6 +66,19 @@ std::optional<std::uint32_t> cardinalProperty(xcb_connection_t* connection, xcb_
         value = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
     std::free(reply);
     return value;
+}
+
+QByteArray textProperty(xcb_connection_t* connection, xcb_window_t window, const char* name)
+{
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, window, x11Atom(connection, name), XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    QByteArray text;
+    if (reply != nullptr && reply->format == 8)
+        text =
+            QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    std::free(reply);
+    return text;
 }
 
 bool windowManagerSupports(xcb_connection_t* connection, xcb_window_t root, const char* name)

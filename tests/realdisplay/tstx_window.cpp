@@ -302,8 +302,10 @@ private slots:
     void windowClickedAfterTheBoxKeepsTheKeyboard();
 
 private:
-    // Starts the game, opens the box by its keys and returns it once shown.
-    [[nodiscard]] QString openBox(Item item, const QString& title);
+    // Starts the game with DISPLAY and those arguments, opens the box by its
+    // keys and returns it once shown.
+    [[nodiscard]] QString openBox(Item item, const QString& title, const QString& displayVariable,
+                                  const QStringList& arguments);
     // Starts the game with an opener that shows a window of its own a while
     // after it is called, as a browser does.
     [[nodiscard]] bool startWithSlowBrowser();
@@ -350,9 +352,13 @@ bool WindowTest::startWithSlowBrowser()
     return x11_->start(X11Harness::programPath(), environment);
 }
 
-QString WindowTest::openBox(Item item, const QString& title)
+QString WindowTest::openBox(Item item, const QString& title, const QString& displayVariable,
+                            const QStringList& arguments)
 {
-    if (!x11_->start() || !X11Harness::waitForFocus(x11_->windowId()) || !gamemenu::chooseByKeys(*x11_, item))
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), displayVariable);
+    if (!x11_->start(X11Harness::programPath(), arguments, environment) || !X11Harness::waitForFocus(x11_->windowId())
+        || !gamemenu::chooseByKeys(*x11_, item))
         return {};
     return x11_->waitForWindow(title);
 }
@@ -410,19 +416,31 @@ void WindowTest::windowIsDrawnOnceWhenFirstShown()
                             .arg(static_cast<double>(drawnArea) / static_cast<double>(areaOf(drawn)), 0, 'f', 2)));
 }
 
+// The frame the window manager will add is asked on a connection of the
+// program's own, which goes to the display Qt's option names where DISPLAY
+// names one that does not answer; asked elsewhere, the box would be first
+// shown where its frame was not reckoned with.
 void WindowTest::boxIsFirstShownWhereItStays_data()
 {
     QTest::addColumn<Item>("item");
     QTest::addColumn<QString>("title");
-    QTest::newRow("About") << Item::About << kAboutTitle;
-    QTest::newRow("Instructions") << Item::Instructions << QStringLiteral("Velmora playing instructions");
+    QTest::addColumn<QString>("displayVariable");
+    QTest::addColumn<QStringList>("arguments");
+    const QString display = qEnvironmentVariable("DISPLAY");
+    QTest::newRow("About") << Item::About << kAboutTitle << display << QStringList();
+    QTest::newRow("Instructions") << Item::Instructions << QStringLiteral("Velmora playing instructions") << display
+                                  << QStringList();
+    QTest::newRow("About, on Qt's -display")
+        << Item::About << kAboutTitle << QStringLiteral(":65000") << QStringList{QStringLiteral("-display"), display};
 }
 
 void WindowTest::boxIsFirstShownWhereItStays()
 {
     QFETCH(Item, item);
     QFETCH(QString, title);
-    const QString box = openBox(item, title);
+    QFETCH(QString, displayVariable);
+    QFETCH(QStringList, arguments);
+    const QString box = openBox(item, title, displayVariable, arguments);
     QVERIFY(!box.isEmpty());
     const QRect window = X11Harness::frameGeometry(x11_->windowId());
     QRect last;
@@ -454,7 +472,9 @@ void WindowTest::boxOffersNoMinimiseOrMaximise()
 {
     QFETCH(Item, item);
     QFETCH(QString, title);
-    const QString box = openBox(item, title);
+    QFETCH(QString, displayVariable);
+    QFETCH(QStringList, arguments);
+    const QString box = openBox(item, title, displayVariable, arguments);
     QVERIFY(!box.isEmpty());
     // Flags, functions (minimise 8, maximise 16), decorations (their
     // buttons 32 and 64), each asked for by its flag (1 and 2).
