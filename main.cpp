@@ -25,6 +25,10 @@ int main(int argc, char* argv[])
     platform::WindowSystemChoice windowSystem(argc, argv);
     platform::StartupNotification startupNotification;
     platform::EarlyFontSetup fontSetup(language.language());
+    // The Game menu belongs to the disc, as on every desktop: where a global
+    // menu bar runs (KDE's, Unity's), Qt would move it there and leave the
+    // disc's menu strip empty.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(windowSystem.argc(), windowSystem.argv());
     fatalErrorExit.applicationCreated();
     language.install();

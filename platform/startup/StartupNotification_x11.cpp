@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace platform {
 
@@ -36,8 +37,9 @@ QByteArray messageValue(const QByteArray& value)
 void sendStartupMessage(xcb_connection_t* connection, xcb_window_t window, const QByteArray& message)
 {
     const xcb_window_t root = rootOf(connection, window);
-    const xcb_atom_t first = x11Atom(connection, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t more = x11Atom(connection, "_NET_STARTUP_INFO");
+    const std::vector<xcb_atom_t> atoms = x11Atoms(connection, {"_NET_STARTUP_INFO_BEGIN", "_NET_STARTUP_INFO"});
+    const xcb_atom_t first = atoms[0];
+    const xcb_atom_t more = atoms[1];
     const qsizetype length = message.size() + 1;
     for (qsizetype sent = 0; sent < length; sent += 20) {
         xcb_client_message_event_t piece{};
@@ -64,8 +66,9 @@ protected:
         xcb_connection_t* connection = x11Connection();
         const auto native = static_cast<xcb_window_t>(window()->winId());
         if (event->type() == QEvent::Show) {
-            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native, x11Atom(connection, "_NET_STARTUP_ID"),
-                                x11Atom(connection, "UTF8_STRING"), 8, std::uint32_t(id_.size()), id_.constData());
+            const std::vector<xcb_atom_t> atoms = x11Atoms(connection, {"_NET_STARTUP_ID", "UTF8_STRING"});
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native, atoms[0], atoms[1], 8,
+                                std::uint32_t(id_.size()), id_.constData());
         } else if (event->type() == QEvent::Expose && window()->windowHandle()->isExposed()) {
             sendStartupMessage(connection, native, "remove: ID=" + messageValue(id_));
             return true;

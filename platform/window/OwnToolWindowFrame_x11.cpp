@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <vector>
 
 namespace platform {
 
@@ -13,17 +14,18 @@ void keepOutOfTaskbar(QWidget* window)
     xcb_connection_t* connection = x11Connection();
     if (connection == nullptr)
         return;
-    const xcb_atom_t states[] = {x11Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                 x11Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
-                        x11Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
+    const std::vector<xcb_atom_t> atoms = x11Atoms(
+        connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_GTK_FRAME_EXTENTS"});
+    const xcb_atom_t states[] = {atoms[1], atoms[2]};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), atoms[0],
+                        XCB_ATOM_ATOM, 32, 2, states);
     // The frame extents of a window that draws its own frame, here one
     // without any margin of its own: compositors then draw no shadow behind
     // the window's whole box, which would show through outside the disc
     // (picom's sample configuration leaves such windows out, as Mutter does).
     const std::uint32_t noMargins[] = {0, 0, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
-                        x11Atom(connection, "_GTK_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 32, 4, noMargins);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), atoms[3],
+                        XCB_ATOM_CARDINAL, 32, 4, noMargins);
     xcb_flush(connection);
 }
 
@@ -56,11 +58,12 @@ private:
         xcb_connection_t* connection = x11Connection();
         if (connection == nullptr)
             return;
-        const xcb_atom_t types[] = {x11Atom(connection, "_NET_WM_WINDOW_TYPE_MENU"),
-                                    x11Atom(connection, "_NET_WM_WINDOW_TYPE_DIALOG"),
-                                    x11Atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL")};
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(box->winId()),
-                            x11Atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 3, types);
+        const std::vector<xcb_atom_t> atoms = x11Atoms(connection,
+                                                       {"_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_MENU",
+                                                        "_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_NORMAL"});
+        const xcb_atom_t types[] = {atoms[1], atoms[2], atoms[3]};
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(box->winId()), atoms[0],
+                            XCB_ATOM_ATOM, 32, 3, types);
         xcb_flush(connection);
     }
 };

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +23,10 @@ std::string x11DisplayName();
 
 // The atom of that name, made if the server has none yet.
 xcb_atom_t x11Atom(xcb_connection_t* connection, const char* name);
+
+// The atoms of those names, in their order, asked for together: one wait
+// for the server's answer, where one name at a time waits once a name.
+std::vector<xcb_atom_t> x11Atoms(xcb_connection_t* connection, std::initializer_list<const char*> names);
 
 // The root window of the screen a window is on.
 xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window);

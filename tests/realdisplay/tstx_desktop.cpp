@@ -7,7 +7,11 @@
 #include "ToolRun.h"
 #include "X11Harness.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
@@ -24,6 +28,10 @@ constexpr int kBoxesOpened = 10;
 // The middles of two windows, frames included, apart by no more than the
 // rounding of odd sizes and frames.
 constexpr int kCentredWithin = 2;
+
+// The name a global menu bar (KDE's, Unity's) takes on the session bus, where
+// Qt looks for one to hand a window's menu bar to.
+const QString kGlobalMenuRegistrar = QStringLiteral("com.canonical.AppMenu.Registrar");
 
 QString offBy(QPoint offset)
 {
@@ -47,6 +55,7 @@ private slots:
     void windowFloatsCentredAtItsOwnSize();
     void boxIsCentredAndGivesTheKeyboardBack_data();
     void boxIsCentredAndGivesTheKeyboardBack();
+    void gameMenuStaysInTheWindowBesideAGlobalMenu();
 
 private:
     QProcess otherProgram_;
@@ -139,6 +148,23 @@ void DesktopTest::boxIsCentredAndGivesTheKeyboardBack()
     QVERIFY(X11Harness::pressKeys(QStringLiteral("alt+F4")));
     QVERIFY(x11_->waitForExit(20s));
     QCOMPARE(x11_->process().exitCode(), 0);
+}
+
+void DesktopTest::gameMenuStaysInTheWindowBesideAGlobalMenu()
+{
+    // The game that init() started came before the global menu.
+    x11_.reset();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QVERIFY2(bus.registerService(kGlobalMenuRegistrar), qPrintable(bus.lastError().message()));
+    const auto withdraw = qScopeGuard([&] { bus.unregisterService(kGlobalMenuRegistrar); });
+    QVERIFY(bus.interface()->isServiceRegistered(kGlobalMenuRegistrar));
+
+    x11_ = std::make_unique<X11Harness>();
+    QVERIFY(x11_->start());
+    const QString menu = gamemenu::openByMouse(*x11_);
+    QVERIFY2(!menu.isEmpty(), "no menu opened under the Game title in the window");
+    QVERIFY(X11Harness::pressKeys(QStringLiteral("Escape")));
+    QVERIFY(x11_->waitUntilClosed(menu));
 }
 
 QTEST_GUILESS_MAIN(DesktopTest)
