@@ -164,7 +164,10 @@ void ScreenReaderTest::gameByKeyboardIsToldToItsEnd()
     QVERIFY(speech_->waitFor(QStringLiteral("D4, marble")));
 
     // A new game from the menu: its news, and the count once, in the
-    // board's name as the focus comes back to it.
+    // board's name as the focus comes back to it. The board speaks as soon
+    // as Qt makes the window active again, which can be before the window
+    // manager has given it back the keyboard; the player's keys wait for it.
+    QVERIFY(X11Harness::waitForFocus(x11_->windowId()));
     QVERIFY(X11Harness::pressKeyHolding(QStringLiteral("alt"), QStringLiteral("g")));
     QVERIFY(speech_->keyThenHear(QStringLiteral("n"), QStringLiteral("New game")));
     QVERIFY2(speech_->lines().filter(QStringLiteral("32 marbles")).size() == 2,
