@@ -92,9 +92,9 @@ QByteArray textProperty(xcb_connection_t* connection, xcb_window_t window, const
 
 bool windowManagerSupports(xcb_connection_t* connection, xcb_window_t root, const char* name)
 {
-    const xcb_atom_t wanted = x11Atom(connection, name);
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, root, x11Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024);
+    const std::vector<xcb_atom_t> names = x11Atoms(connection, {name, "_NET_SUPPORTED"});
+    const xcb_atom_t wanted = names[0];
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, root, names[1], XCB_ATOM_ATOM, 0, 1024);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
     bool supported = false;
     if (reply != nullptr && reply->format == 32) {
